@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Small values by key, kept in "preferences.json" in the data folder. The file is read at first use and written
+// by Save, which also runs when the application loses focus or quits, after the components have been told.
+//
+// Asking for a missing key, or for a value of another kind, gives the fallback; a whole number may be read as a
+// float. Main thread only.
+class Preferences {
+public:
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // A value of any kind written out as text, for tools. Empty for a missing key.
+    static std::string GetAsText(std::string_view key);
+
+    // Writes the file if anything has changed. After a failure the changes are kept for the next attempt.
+    static bool Save();
+
+    // Forgets what is in memory, so that the next use reads the file again.
+    static void Reload();
+};
