@@ -1,23 +1,6 @@
 #pragma once
 
-#include "engine/scene/maths.h"
-
-// An upright box in the world.
-struct Bounds {
-    Vector3 min = kZero;
-    Vector3 max = kZero;
-
-    static Bounds FromCenter(Vector3 center, Vector3 size) { return {center - size * 0.5f, center + size * 0.5f}; }
-
-    Vector3 Center() const { return (min + max) * 0.5f; }
-    Vector3 Size() const { return max - min; }
-    Bounds Joined(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
-
-    bool Intersects(const Bounds& other) const {
-        return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z && max.z >= other.min.z &&
-               min.y <= other.max.y && max.y >= other.min.y;
-    }
-};
+#include "engine/scene/bounds.h"
 
 // A collider as it stands in the world, with its scale applied: a core, grown on all sides by a radius. A box is all
 // core, a sphere all radius, and a capsule's core is a line along its own y.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_hooks.h"
+#include "engine/render/pipeline/mesh_buffers.h"
+
+class MeshRenderer;
+
+// One renderer's mesh, ready to be drawn.
+struct MeshDraw {
+    const MeshRenderer* renderer = nullptr;
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    MeshInstance instance{};
+    Vector3 center{0.0f, 0.0f, 0.0f};
+    float depth = 0.0f;     // along the camera's view
+    bool mirrored = false;  // its matrix turns the triangles inside out
+};
+
+// Everything that one frame draws of the world, after culling. The lists keep their memory between frames.
+class DrawList {
+public:
+    // Asks every renderer. `sunView` is null when there are no shadows.
+    void Collect(const View& cameraView, const View* sunView);
+
+    void AddMesh(const MeshRenderer& renderer);
+    void AddTransparent(TransparentDrawable& drawable, const Bounds& bounds, int sortingOrder);
+
+    // Sorted so that neighbours can share a call.
+    std::vector<MeshDraw> shadowCasters;
+    std::vector<MeshDraw> opaqueMeshes;
+    std::vector<MeshDraw> transparentMeshes;
+    TransparentQueue transparent;
+
+private:
+    const View* camera = nullptr;
+    const View* sun = nullptr;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/shader_program.h"
+#include "engine/render/sun.h"
+
+class ShadowMap;
+
+// What the meshes of one pass have in common.
+struct MeshPass {
+    const View* view = nullptr;
+    bool depthOnly = false;
+    Lighting lighting;
+    Vector3 toSun{0.0f, 1.0f, 0.0f};
+    const ShadowMap* shadows = nullptr;
+};
+
+// Draws meshes in the order given, joining each run of the same mesh and material into one call.
+class MeshBatcher {
+public:
+    static constexpr int kShadowUnit = 1;
+
+    void Begin(const MeshPass& newPass) { pass = newPass; }
+    // `draw` must live until it is flushed.
+    void Add(const MeshDraw& draw);
+    void Flush();
+
+private:
+    bool Continues(const MeshDraw& draw) const;
+    ShaderProgram& ProgramFor(const Mesh& mesh, const Material& material);
+    void SetSurface(ShaderProgram& program, const Material& material) const;
+    void SetBones(ShaderProgram& program, const MeshDraw& draw);
+
+    MeshPass pass;
+    const MeshDraw* first = nullptr;
+    std::vector<MeshInstance> instances;
+    std::vector<Vector4> boneRows;
+    std::map<unsigned, ShaderProgram> programs;  // by the bits of their features
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/gpu.h"
+#include "engine/render/mesh.h"
+
+// What differs between the copies of a mesh that one call draws.
+struct MeshInstance {
+    std::array<Vector4, 3> rows;  // of the object's matrix
+    Vector4 tint;
+    Vector4 emissionAndFill;  // w: the fill level in the model's space
+};
+
+// The driver's copy of some geometry.
+class MeshBuffers {
+public:
+    explicit MeshBuffers(const Geometry& geometry) : geometry(geometry) {}
+
+    // Sends the geometry unless the driver has it.
+    void Bind();
+    void Draw(const std::vector<MeshInstance>& instances);
+
+private:
+    const Geometry& geometry;
+    GpuObject vertexArray{GpuObject::Kind::VertexArray};
+    GpuObject vertices{GpuObject::Kind::Buffer};
+    GpuObject indices{GpuObject::Kind::Buffer};
+    GpuObject instanceBuffer{GpuObject::Kind::Buffer};
+};
