@@ -1,0 +1,64 @@
+#include "engine/render/gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+#include "engine/render/window.h"
+
+namespace {
+
+int openContext = 0;
+int contextsOpened = 0;
+FrameStatistics statistics;
+
+}  // namespace
+
+int Gpu::Context() {
+    return openContext;
+}
+
+void Gpu::CountDraw(int triangles) {
+    ++statistics.drawCalls;
+    statistics.triangles += triangles;
+}
+
+void Gpu::ContextOpened() {
+    openContext = ++contextsOpened;
+}
+
+void Gpu::ContextClosed() {
+    openContext = 0;
+}
+
+FrameStatistics Gpu::TakeStatistics() {
+    return std::exchange(statistics, {});
+}
+
+unsigned GpuObject::Name() {
+    if (Exists()) {
+        return name;
+    }
+    switch (kind) {
+        case Kind::Buffer: glGenBuffers(1, &name); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &name); break;
+        case Kind::Texture: glGenTextures(1, &name); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
+    }
+    context = Gpu::Context();
+    return name;
+}
+
+void GpuObject::Release() {
+    if (Exists()) {
+        switch (kind) {
+            case Kind::Buffer: glDeleteBuffers(1, &name); break;
+            case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
+            case Kind::Texture: glDeleteTextures(1, &name); break;
+            case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+            case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+        }
+    }
+    context = 0;
+}

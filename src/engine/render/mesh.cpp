@@ -1,0 +1,89 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "engine/render/models/model_builder.h"
+#include "engine/render/models/model_description.h"
+#include "engine/render/pipeline/mesh_buffers.h"
+#include "engine/storage/assets.h"
+
+MeshPtr Mesh::Load(std::string_view name) {
+    static std::map<std::string, MeshPtr, std::less<>> meshes;
+    auto found = meshes.find(name);
+    if (found == meshes.end()) found = meshes.emplace(name, BuildModel(std::string(name))).first;
+    return found->second;
+}
+
+bool Mesh::Exists(std::string_view name) {
+    return IsBuiltInModel(std::string(name)) || Assets::Exists("models/" + std::string(name) + ".json");
+}
+
+std::vector<std::string> Mesh::Names() {
+    std::vector<std::string> names = Assets::List("models", ".json");
+    for (std::string& name : names) name.erase(0, name.find('/') + 1);
+    return names;
+}
+
+Mesh::Mesh(std::string name) : name(std::move(name)) {}
+
+Mesh::~Mesh() = default;
+
+void Mesh::SetGeometry(Geometry newGeometry) {
+    const auto isOutside = [&](std::uint32_t index) { return index >= newGeometry.vertices.size(); };
+    if (newGeometry.indices.size() % 3 != 0 || std::ranges::any_of(newGeometry.indices, isOutside)) {
+        throw std::out_of_range("The triangles of the mesh \"" + name + "\" do not fit its vertices");
+    }
+    geometry = std::move(newGeometry);
+    buffers.reset();
+    SetShadowGeometry({});
+
+    skinned = false;
+    hasFixedVertices = false;
+    bounds = Bounds::FromCenter(geometry.vertices.empty() ? kZero : geometry.vertices.front().position, kZero);
+    for (const MeshVertex& vertex : geometry.vertices) {
+        bounds = bounds.Joined({vertex.position, vertex.position});
+        skinned = skinned || vertex.bone != 0;
+        if (vertex.bone != 0 && vertex.bone <= bones.size()) {
+            Bone& bone = bones[vertex.bone - 1];
+            bone.reach = std::max(bone.reach, Distance(bone.pivot, vertex.position));
+        } else {
+            hasFixedVertices = true;
+        }
+    }
+}
+
+void Mesh::SetGeometry(const std::vector<Vector3>& positions, const std::vector<int>& triangles) {
+    Geometry made{{}, {triangles.begin(), triangles.end()}};
+    for (const Vector3& position : positions) made.vertices.push_back({.position = position, .normal = kZero});
+    SetGeometry(std::move(made));
+
+    for (std::size_t first = 0; first < triangles.size(); first += 3) {
+        const Vector3 a = positions[triangles[first]];
+        const Vector3 face = glm::cross(positions[triangles[first + 1]] - a, positions[triangles[first + 2]] - a);
+        for (std::size_t corner = first; corner < first + 3; ++corner)
+            geometry.vertices[triangles[corner]].normal += face;
+    }
+    for (MeshVertex& vertex : geometry.vertices) vertex.normal = Normalized(vertex.normal);
+}
+
+void Mesh::SetShadowGeometry(Geometry coarse) {
+    shadowGeometry = std::move(coarse);
+    shadowBuffers.reset();
+}
+
+MeshBuffers& Mesh::Buffers(bool forShadow) const {
+    const bool coarse = forShadow && !shadowGeometry.indices.empty();
+    std::unique_ptr<MeshBuffers>& wanted = coarse ? shadowBuffers : buffers;
+    if (!wanted) wanted = std::make_unique<MeshBuffers>(coarse ? shadowGeometry : geometry);
+    return *wanted;
+}
+
+void Transfer(Archive& archive, MeshPtr& mesh) {
+    std::string name = mesh ? mesh->name : "";
+    archive.Value(name);
+    if (!archive.IsReading()) return;
+    archive.Require(name.empty() || Mesh::Exists(name), "the name of a model");
+    mesh = name.empty() ? nullptr : Mesh::Load(name);
+}

@@ -1,0 +1,87 @@
+#include "engine/render/pipeline/draw_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/mesh_renderer.h"
+
+namespace {
+
+MeshInstance MakeInstance(const MeshRenderer& renderer, const Matrix4& matrix) {
+    const Matrix4 rows = glm::transpose(matrix);
+    const Color tint = renderer.Tint();
+    const Vector4 emission = renderer.Property(ShaderProperty::kEmissionColor, Vector4(0.0f));
+
+    // An empty or a full mesh must not show a sliver of the other look.
+    const Bounds& bounds = renderer.GetMesh()->GetBounds();
+    const float fill = renderer.Property(ShaderProperty::kFillPercent, Vector4(bounds.Size().y)).x;
+    const float margin = fill <= 0.0f ? -1.0f : fill >= bounds.Size().y * 0.999f ? 1.0f : 0.0f;
+    return {{rows[0], rows[1], rows[2]},
+            {tint.r, tint.g, tint.b, tint.a},
+            {Vector3(emission), bounds.min.y + fill + margin}};
+}
+
+// Figures come first and the ground, which casts no shadow, last: what is hidden by then is never shaded.
+auto OpaqueOrder(const MeshDraw& draw) {
+    const bool isGround = !draw.mesh->castsShadows || !draw.renderer->castsShadows;
+    return std::tuple(isGround, draw.material->checkerSize <= 0.0f && isGround, !draw.mesh->IsSkinned(), draw.material,
+                      draw.mesh, draw.mirrored, draw.depth);
+}
+
+auto ShadowOrder(const MeshDraw& draw) {
+    return std::tuple(draw.mesh->IsSkinned(), draw.mesh, draw.mirrored);
+}
+
+}  // namespace
+
+void DrawList::Collect(const View& cameraView, const View* sunView) {
+    camera = &cameraView;
+    sun = sunView;
+    shadowCasters.clear();
+    opaqueMeshes.clear();
+    transparentMeshes.clear();
+    transparent.Begin(cameraView);
+
+    for (Renderer* renderer : Renderer::All()) {
+        renderer->Submit(*this);
+    }
+    DrawHooks::CollectWorld(cameraView, transparent);
+
+    std::sort(opaqueMeshes.begin(), opaqueMeshes.end(),
+              [](const MeshDraw& a, const MeshDraw& b) { return OpaqueOrder(a) < OpaqueOrder(b); });
+    std::sort(shadowCasters.begin(), shadowCasters.end(),
+              [](const MeshDraw& a, const MeshDraw& b) { return ShadowOrder(a) < ShadowOrder(b); });
+}
+
+void DrawList::AddMesh(const MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.GetMesh();
+    const Material& material = *renderer.SharedMaterial();
+    const Bounds bounds = renderer.GetBounds();
+    const bool opaque = material.blend == BlendMode::Opaque;
+    const bool seen = camera->Sees(bounds);
+    const bool casts = opaque && sun != nullptr && mesh.castsShadows && renderer.castsShadows && sun->Sees(bounds);
+    if ((!seen && !casts) || bounds.Size() == Vector3(0.0f)) {
+        return;
+    }
+
+    const Matrix4 matrix = renderer.SkinMatrix(0);
+    const MeshDraw draw{.renderer = &renderer,
+                        .mesh = &mesh,
+                        .material = &material,
+                        .instance = MakeInstance(renderer, matrix),
+                        .center = bounds.Center(),
+                        .depth = glm::dot(bounds.Center(), camera->forward),
+                        .mirrored = glm::determinant(glm::mat3(matrix)) < 0.0f};
+    if (seen) {
+        (opaque ? opaqueMeshes : transparentMeshes).push_back(draw);
+    }
+    if (casts) {
+        shadowCasters.push_back(draw);
+    }
+}
+
+void DrawList::AddTransparent(TransparentDrawable& drawable, const Bounds& bounds, int sortingOrder) {
+    if (camera->Sees(bounds)) {
+        transparent.Add(drawable, bounds.Center(), sortingOrder);
+    }
+}

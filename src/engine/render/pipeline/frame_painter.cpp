@@ -1,0 +1,174 @@
+#include "engine/render/pipeline/frame_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
+#include "engine/scene/object.h"
+
+namespace {
+
+const Vector3 kDefaultToSun = glm::normalize(Vector3(-0.5f, 0.8f, -0.35f));
+
+int ShadowMapSize(int width, int height) {
+    constexpr int kStep = 64;
+    const float wanted = static_cast<float>(std::max(width, height)) * Quality::Current().shadowMapFactor;
+    return std::clamp(static_cast<int>(wanted) / kStep * kStep, 512, 2048);
+}
+
+void SetOpaqueState() {
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_DITHER);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void SetBlendedState() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}
+
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace
+
+RenderTarget& FramePainter::Paint(int width, int height) {
+    Atlas::FitScreen();
+    SetOpaqueState();
+    if (const Camera* camera = Camera::Main()) {
+        PaintWorld(*camera, width, height);
+        SetOpaqueState();
+        finished.Bind(width, height, 0);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        multisampled.CopyTo(&finished);
+        finished.Bind(width, height, 0);
+    } else {
+        finished.Bind(width, height, 0);
+        Clear({0.0f, 0.0f, 0.0f, 1.0f});
+    }
+
+    SetBlendedState();
+    glDisable(GL_DEPTH_TEST);
+    DrawHooks::DrawOverlays();
+    glDisable(GL_SCISSOR_TEST);
+    return finished;
+}
+
+void FramePainter::PaintWorld(const Camera& camera, int width, int height) {
+    const View view = camera.GetView();
+    MeshPass pass{.view = &view, .lighting = {}, .toSun = kDefaultToSun};
+    const View* sunView = nullptr;
+    if (const Sun* sun = Sun::Current()) {
+        pass.lighting = sun->lighting;
+        pass.toSun = -sun->GetTransform().Forward();
+        sunView = sun->castsShadows ? &shadowMap.Fit(camera, *sun, ShadowMapSize(width, height)) : nullptr;
+    }
+    list.Collect(view, sunView);
+
+    if (sunView != nullptr) {
+        shadowMap.BeginDrawing();
+        PaintMeshes({.view = sunView, .depthOnly = true, .lighting = {}}, list.shadowCasters);
+        SetOpaqueState();
+        shadowMap.BindTexture(MeshBatcher::kShadowUnit);
+        pass.shadows = &shadowMap;
+    }
+
+    multisampled.Bind(width, height, Quality::Current().samples);
+    Clear(pass.lighting.backdropTop.a > 0.0f ? pass.lighting.backdropTop : camera.backgroundColor);
+    PaintMeshes(pass, list.opaqueMeshes);
+    PaintBackdrop(pass.lighting);
+    PaintTransparent(view);
+}
+
+void FramePainter::PaintMeshes(const MeshPass& pass, const std::vector<MeshDraw>& draws) {
+    batcher.Begin(pass);
+    for (const MeshDraw& draw : draws) {
+        batcher.Add(draw);
+    }
+    batcher.Flush();
+}
+
+void FramePainter::PaintBackdrop(const Lighting& lighting) {
+    const Color top = lighting.backdropTop;
+    const Color bottom = lighting.backdropBottom;
+    // A backdrop of one colour is already there from clearing.
+    if (top.a <= 0.0f || bottom.a <= 0.0f || top == bottom) {
+        return;
+    }
+    backdropProgram.Use();
+    backdropProgram.Set("uTop", Vector3(top.r, top.g, top.b));
+    backdropProgram.Set("uBottom", Vector3(bottom.r, bottom.g, bottom.b));
+    glBindVertexArray(noVertices.Name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    Gpu::CountDraw(1);
+}
+
+void FramePainter::QueuedMesh::DrawTransparent(const View& /*view*/, WorldBatch& batch) {
+    batch.Flush();
+    batcher->Add(*draw);
+}
+
+void FramePainter::PaintTransparent(const View& view) {
+    queuedMeshes.clear();
+    queuedMeshes.reserve(list.transparentMeshes.size());  // the queue keeps their addresses
+    for (const MeshDraw& draw : list.transparentMeshes) {
+        list.transparent.Add(queuedMeshes.emplace_back(batcher, draw), draw.center, draw.renderer->sortingOrder);
+    }
+
+    SetBlendedState();
+    batch.Begin(view.viewProjection);
+    for (const TransparentQueue::Entry& entry : list.transparent.Sorted()) {
+        if (dynamic_cast<QueuedMesh*>(entry.drawable) == nullptr) {
+            batcher.Flush();
+        }
+        entry.drawable->DrawTransparent(view, batch);
+    }
+    batcher.Flush();
+    batch.Flush();
+}
+
+void FramePainter::WarmUp(int width, int height) {
+    // Triangles without area: the driver prepares everything and draws nothing.
+    Mesh rigid;
+    rigid.SetGeometry({{MeshVertex{}}, {0, 0, 0}});
+    Mesh skinned;
+    skinned.SetGeometry({{MeshVertex{.bone = 1}}, {0, 0, 0}});
+
+    std::vector<MeshDraw> opaque;
+    std::vector<MeshDraw> blended;
+    for (const std::string& name : Material::Names()) {
+        const Material& material = *Material::Load(name);
+        for (const Mesh* mesh : {&rigid, &skinned}) {
+            (material.blend == BlendMode::Opaque ? opaque : blended).push_back({.mesh = mesh, .material = &material});
+        }
+    }
+
+    const View view(Matrix4(1.0f), Matrix4(1.0f));
+    SetOpaqueState();
+    shadowMap.Aim(view, ShadowMapSize(width, height));
+    shadowMap.BeginDrawing();
+    PaintMeshes({.view = &view, .depthOnly = true, .lighting = {}}, opaque);
+
+    SetOpaqueState();
+    shadowMap.BindTexture(MeshBatcher::kShadowUnit);
+    multisampled.Bind(width, height, Quality::Current().samples);
+    const MeshPass pass{.view = &view, .lighting = {}, .shadows = &shadowMap};
+    PaintMeshes(pass, opaque);
+    SetBlendedState();
+    PaintMeshes(pass, blended);
+    batch.Begin(view.viewProjection);
+    batch.AddQuad(Atlas::White(), Vector3(0.0f), Vector3(0.0f), Vector3(0.0f), {});
+    batch.Flush();
+}
