@@ -10,6 +10,7 @@
 namespace {
 
 struct LogState {
+    std::atomic<bool> enabled = true;
     std::atomic<bool> verbose = false;
     std::thread::id mainThread = std::this_thread::get_id();
     Event<LogLevel, std::string_view> written;
@@ -35,6 +36,7 @@ const char* Prefix(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
+    if (!state.enabled) return;
     if (level != LogLevel::Info || state.verbose) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     }
@@ -46,6 +48,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     state.pending.emplace_back(level, message);
 }
 
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
 void Log::SetVerbose(bool verbose) {
     State().verbose = verbose;
 }

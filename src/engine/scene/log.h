@@ -35,6 +35,8 @@ public:
     }
 
     static void SetVerbose(bool verbose);
+    // While it is off, nothing is shown and no listener hears anything.
+    static void SetEnabled(bool enabled);
 
     // Listeners are called on the main thread only: a line from another thread waits for the next frame, or for
     // DeliverPending.

@@ -21,6 +21,7 @@ struct Request {
 std::vector<SceneEntry> scenes;
 std::optional<Request> request;
 int activeIndex = -1;
+int loadCount = 0;
 
 }  // namespace
 
@@ -46,6 +47,14 @@ int Scene::ActiveIndex() {
 const std::string& Scene::ActiveName() {
     static const std::string kNone;
     return activeIndex < 0 ? kNone : scenes[activeIndex].name;
+}
+
+const std::string& Scene::NameAt(int index) {
+    return scenes.at(index).name;
+}
+
+int Scene::LoadCount() {
+    return loadCount;
 }
 
 void Scene::Load(std::string_view name) {
@@ -79,6 +88,7 @@ void Scene::CarryOutRequestedChange() {
     Lifecycle::DestroyRoots(false);
     Lifecycle::FinishDestruction();
     activeIndex = index;
+    ++loadCount;
     Wire(scenes[index].builder);
 }
 

@@ -35,6 +35,8 @@ public:
     static int IndexOf(std::string_view name);  // -1 for an unknown name
     static int ActiveIndex();                   // -1 before the first scene
     static const std::string& ActiveName();
+    static const std::string& NameAt(int index);
+    static int LoadCount();  // goes up with every change of scene, a reload included
 
     // An unknown scene logs an error and changes nothing. Of several requests in a frame, the last counts.
     static void Load(std::string_view name);
