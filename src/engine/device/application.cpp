@@ -2,15 +2,22 @@
 
 #include <cstdio>
 #include <mutex>
+#include <random>
 
+#include "engine/device/launch_options.h"
 #include "engine/device/service_thread.h"
+#include "engine/device/window_loop.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/log.h"
+#include "engine/scene/random.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 
 namespace {
 
+Ref<WindowLoop> windowLoop;
 bool isBackgroundRequested = false;
 
 void VisitBackgroundIfRequested() {
@@ -32,11 +39,31 @@ int Application::Main(const std::function<void()>& body) {
     }
 }
 
+void Application::RunInWindow(const LaunchOptions& options, const std::function<void()>& start) {
+    options.Apply();
+    WindowLoop loop({.title = "Brakkan", .width = Screen::Width(), .height = Screen::Height()});
+    windowLoop = &loop;
+
+    if (!options.dataFolder) DataFolder::SetPath(DataFolder::UserFolder());
+    if (!options.input) {
+        Input::SetPreferredDevice(SystemInput::HasTouchScreen() ? InputDevice::Touch : InputDevice::Keyboard);
+    }
+    Random::Seed(std::random_device()());
+
+    start();
+    loop.Run();
+    ShutDown();
+}
+
 bool Application::HasWindow() {
-    return false;
+    return windowLoop.Get() != nullptr;
 }
 
 void Application::SendToBackground() {
+    if (HasWindow()) {
+        Window::Current()->Minimize();
+        return;
+    }
     static std::once_flag hooked;
     std::call_once(hooked, [] { FrameLoop::AddSystem(Stage::AfterScene, &VisitBackgroundIfRequested); });
     isBackgroundRequested = true;

@@ -1,0 +1,58 @@
+# The everyday commands. Each works in build/PRESET; CMakePresets.json lists the presets.
+
+JOBS ?= $(shell nproc)
+CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 900
+SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
+
+# $(call make_targets,PRESET,TARGETS)
+make_targets = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
+
+.PHONY: play build test bench sanitize sanitize-memory sanitize-threads lint format screenshots setup clean
+.NOTPARALLEL:
+
+play: setup
+	$(call make_targets,release,brakkan)
+	build/release/brakkan $(OPTIONS)
+
+build:
+	$(call make_targets,release,brakkan brakkan-drive)
+
+# The benchmarks are built as well, so that they cannot fall behind the code that they measure.
+test: setup
+	$(call make_targets,release,all brakkan-bench)
+	$(CTEST) --test-dir build/release
+
+# `make bench ONLY=Room` runs the benchmarks whose names hold "Room".
+bench: setup
+	$(call make_targets,release,brakkan brakkan-bench)
+	build/release/brakkan-bench --json build/release/bench.json $(ONLY)
+
+sanitize: sanitize-threads sanitize-memory
+
+sanitize-memory: setup
+	$(call make_targets,sanitize,all)
+	UBSAN_OPTIONS=print_stacktrace=1 $(CTEST) --test-dir build/sanitize
+
+sanitize-threads: setup
+	$(call make_targets,thread,thread_tests)
+	TSAN_OPTIONS=halt_on_error=1 build/thread/thread_tests --gtest_filter='*Thread*.*'
+
+lint:
+	@tools/setup/install.sh build lint
+	tools/lint/check_layers.py
+	@echo $(SOURCES) | xargs -P $(JOBS) -n 40 clang-format --dry-run --Werror
+	@cmake --preset release --log-level=WARNING >/dev/null
+	tools/lint/tidy.py build/release
+
+format:
+	@tools/setup/install.sh lint
+	@echo $(SOURCES) | xargs -P $(JOBS) -n 40 clang-format -i
+
+screenshots: setup build
+	for script in tools/screenshots/*.drive; do build/release/brakkan-drive $$script || exit 1; done
+
+setup:
+	@tools/setup/install.sh build
+
+clean:
+	rm -rf build
