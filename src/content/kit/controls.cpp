@@ -1,0 +1,106 @@
+#include "content/kit/kit.h"
+
+namespace kit {
+namespace {
+
+constexpr float kLip = 14.0f;
+constexpr float kMainLip = 20.0f;
+constexpr float kPressDepth = 6.0f;
+
+// Sinks a button's content while it is pressed, and drains its colour while it cannot be.
+class PressLook : public Component {
+public:
+    PressLook(::Button& button, const ButtonParts& parts)
+        : face(parts.face),
+          content(parts.content),
+          contentGroup(parts.content.GetObject().AddComponent<CanvasGroup>()),
+          restPosition(parts.content.AnchoredPosition()) {
+        button.stateChanged.Add(this, &PressLook::Show);
+    }
+
+private:
+    void Show(Selectable::State state) {
+        const bool isDisabled = state == Selectable::State::Disabled;
+        const float depth = state == Selectable::State::Pressed ? kPressDepth : 0.0f;
+        face->SetMaterial(isDisabled ? GraphicMaterial::Grey : GraphicMaterial::Default);
+        content->SetAnchoredPosition(restPosition - Vector2(0.0f, depth));
+        contentGroup->SetAlpha(isDisabled ? 0.7f : 1.0f);
+    }
+
+    Ref<Image> face;
+    Ref<RectTransform> content;
+    Ref<CanvasGroup> contentGroup;
+    Vector2 restPosition;
+};
+
+// Small things are tapped by a margin around them.
+void MakeEasyToHit(Graphic& graphic) {
+    const Vector2 size = RectOf(graphic).SizeDelta();
+    const float shortest = std::min(size.x, size.y);
+    graphic.raycastTarget = true;
+    if (shortest > 0.0f && shortest < kSmallestTarget) graphic.hitMargin = (kSmallestTarget - shortest) * 0.5f;
+}
+
+}  // namespace
+
+ButtonParts ButtonFace(Parent parent, std::string_view text, Tone tone, const Place& place) {
+    const bool isMain = place.size.y >= kMainButtonHeight;
+    const float height = place.size.y > 0.0f ? place.size.y : kButtonHeight;
+    Image& face = Picture(parent, Toned(isMain ? "big_button" : "button", tone).Name(), place);
+    MakeEasyToHit(face);
+    RectTransform& content = Box(face, "Content", at::Fill(0.0f, 0.0f, 0.0f, isMain ? kMainLip : kLip));
+    const float fontSize = Clamp(height * 0.44f, 32.0f, 96.0f);
+    const auto makeLabel = tone == Tone::Cream ? PlainLabel : Label;
+    Text& label =
+        makeLabel(content, text, fontSize, at::Fill(22.0f, 6.0f, 22.0f, 0.0f), tone == Tone::Cream ? kInk : kWhite);
+    return {Named(text.empty() ? "Button" : label.PlainText(), face), content, label};
+}
+
+::Button& Button(Parent parent, std::string_view text, Tone tone, const Place& place) {
+    const ButtonParts parts = ButtonFace(parent, text, tone, place);
+    ::Button& button = MakeTappable(parts.face);
+    button.disabledTint = Color::Hex(0xD0D4E0);
+    button.GetObject().AddComponent<PressLook>(button, parts);
+    return button;
+}
+
+::Button& IconButton(Parent parent, std::string name, std::string_view sprite, Tone tone, const Place& place) {
+    ::Button& button = Named(std::move(name), Button(parent, "", tone, place));
+    const float margin = std::min(place.size.x, place.size.y) * 0.16f;
+    Icon(PartsOf(button).content, sprite, at::Fill(margin, margin + 2.0f, margin, margin - 6.0f));
+    return button;
+}
+
+::Button& CloseButton(Parent parent, const Place& place) {
+    return IconButton(parent, "Close", "icons/close", Tone::Red, place);
+}
+
+::Button& TextButton(Parent parent, std::string_view text, const Place& place) {
+    return Named(std::string(text), MakeTappable(Label(parent, text, 50.0f, place, kCream)));
+}
+
+::Button& MakeTappable(Graphic& graphic) {
+    MakeEasyToHit(graphic);
+    return graphic.GetObject().AddComponent<::Button>();
+}
+
+ButtonParts PartsOf(const Component& button) {
+    RectTransform& content = RectOf(*button.GetTransform().Find("Content"));
+    return {*button.GetComponent<Image>(), content, *content.GetComponentInChildren<Text>(true)};
+}
+
+::Slider& Slider(Parent parent, Tone tone, const Place& place) {
+    const BarParts bar = Bar(parent, tone, place);
+    MakeEasyToHit(bar.frame);
+    const float knobSize = place.size.y * 1.7f;
+    RectTransform& travel = Box(bar.frame, "Travel", at::Fill(knobSize * 0.25f, 0.0f, knobSize * 0.25f, 0.0f));
+    Image& knob = Picture(travel, "ui/circle", at::Sized(knobSize, knobSize), kCream);
+
+    auto& slider = Named("Slider", bar.frame).GetObject().AddComponent<::Slider>();
+    slider.fillRect = RectOf(bar.fill);
+    slider.handleRect = RectOf(knob);
+    slider.targetGraphic = knob;
+    return slider;
+}
+
+}  // namespace kit

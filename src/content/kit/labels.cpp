@@ -1,0 +1,46 @@
+#include "content/kit/kit.h"
+
+namespace kit {
+
+Text& Label(Parent parent, std::string_view text, float size, const Place& place, Color color) {
+    auto& label = Box(parent, "Label", place).GetObject().AddComponent<Text>(text, size);
+    label.SetColor(color);
+    label.SetShrinkToFit(size * 0.5f);
+    return label;
+}
+
+Text& PlainLabel(Parent parent, std::string_view text, float size, const Place& place, Color color) {
+    Text& label = Label(parent, text, size, place, color);
+    label.SetOutline(false);
+    label.SetLip(false);
+    return label;
+}
+
+Text& Paragraph(Parent parent, std::string_view text, float size, const Place& place, Color color) {
+    Text& label = PlainLabel(parent, text, size, place, color);
+    label.SetWrap(true);
+    return label;
+}
+
+Text& Ribbon(Parent parent, std::string_view title, Tone tone, const Place& place) {
+    RectTransform& ribbon = Box(parent, "Ribbon", place);
+    const float height = place.size.y;
+    const float tailSize = height * 0.92f;
+    const std::string tail = Toned("ribbon_tail", tone).Name();
+    Picture(ribbon, tail, at::Right(-0.15f * height, -0.2f * height, tailSize, tailSize));
+    Picture(ribbon, tail, at::Left(-0.15f * height, -0.2f * height, tailSize, tailSize))
+        .GetTransform()
+        .SetLocalScale({-1.0f, 1.0f, 1.0f});
+    Image& banner = Picture(ribbon, Toned("button", tone).Name(), at::Fill());
+    return Label(banner, title, height * 0.52f, at::Fill(30.0f, 6.0f, 30.0f, 16.0f));
+}
+
+CounterParts Counter(Parent parent, std::string_view sprite, const Place& place) {
+    const float iconSize = place.size.y * 1.2f;
+    Image& frame = Named("Counter", Card(parent, place, kPanel));
+    Image& icon = Icon(frame, sprite, at::Left(iconSize * 0.18f, 0.0f, iconSize, iconSize));
+    Text& value = Label(frame, "0", place.size.y * 0.56f, at::Fill(iconSize * 0.7f, 0.0f, 20.0f, 0.0f));
+    return {frame, icon, value};
+}
+
+}  // namespace kit
