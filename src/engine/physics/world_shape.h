@@ -17,7 +17,11 @@ struct WorldShape {
         return {.kind = Kind::Sphere, .center = center, .radius = radius};
     }
 
+    bool operator==(const WorldShape&) const = default;
+
     bool IsEmpty() const { return kind == Kind::None; }
+    // Half the width at its narrowest.
+    float HalfThickness() const { return radius + glm::min(halfCore.x, glm::min(halfCore.y, halfCore.z)); }
     Bounds GetBounds() const;
     // The point of the shape that lies farthest along a direction of length 1.
     Vector3 FarthestPoint(Vector3 direction) const;
