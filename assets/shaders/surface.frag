@@ -2,12 +2,12 @@
 void main() {}
 #else
 
-in vec4 vShade;
+centroid in vec4 vShade;
 out vec4 fragment;
 
 #ifdef SHADOWED
 uniform highp sampler2DShadow uShadowMap;
-in vec3 vSun;
+centroid in vec3 vSun;
 in vec3 vShadowPoint;
 #endif
 

@@ -24,7 +24,7 @@ uniform vec4 uBoneRows[192];
 uniform vec3 uEye;
 uniform vec2 uBlend;  // x: 1 where alpha counts; y: 0 where the colour is added
 uniform float uEdge;
-out vec4 vShade;      // the colour where the sun does not reach
+centroid out vec4 vShade;      // the colour where the sun does not reach
 #endif
 
 #ifdef LIT
@@ -38,7 +38,7 @@ uniform vec3 uRimColor;
 #ifdef SHADOWED
 uniform mat4 uShadowMatrix;
 uniform float uShadowOffset;
-out vec3 vSun;
+centroid out vec3 vSun;
 out vec3 vShadowPoint;
 #endif
 
@@ -92,7 +92,9 @@ void main() {
     vec3 ambient = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
     shade = mix(color.rgb * ambient + uRimColor * grazing * grazing * grazing, color.rgb, glow);
     // The square root stands in for the screen's gamma: it keeps faces that are turned a little away bright.
-    sun = color.rgb * uSunColor * (mix(facing, sqrt(facing), 0.5) * (1.0 - glow));
+    // Light that only grazes a face is left out, as the shadow map is too coarse there.
+    float sunlight = mix(facing, sqrt(facing), 0.5) * smoothstep(0.05, 0.3, facing);
+    sun = color.rgb * uSunColor * (sunlight * (1.0 - glow));
 #endif
 
 #ifdef SHADOWED

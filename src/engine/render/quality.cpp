@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<Quality::Settings, 3> kLevels{{{4, 1.3f}, {4, 1.0f}, {2, 0.8f}}};
+constexpr std::array<Quality::Settings, 3> kLevels{{{4, 1.2f}, {4, 1.0f}, {2, 0.8f}}};
 
 int currentLevel = 0;
 int vSyncCount = 1;

@@ -6,9 +6,9 @@
 // The light and backdrop of a place. The defaults are a warm afternoon. A surface shows its own colour where ambient
 // light and sun add up to white.
 struct Lighting {
-    Color sunColor{0.43f, 0.39f, 0.29f, 1.0f};
-    Color skyColor{0.66f, 0.66f, 0.76f, 1.0f};     // ambient light on what faces up
-    Color groundColor{0.62f, 0.52f, 0.54f, 1.0f};  // ambient light on what faces down
+    Color sunColor{0.38f, 0.39f, 0.28f, 1.0f};
+    Color skyColor{0.70f, 0.67f, 0.77f, 1.0f};     // ambient light on what faces up
+    Color groundColor{0.66f, 0.56f, 0.58f, 1.0f};  // ambient light on what faces down
     Color rimColor{0.13f, 0.13f, 0.17f, 1.0f};
     // Behind everything, from the top of the screen to its bottom. With alpha 0 the camera's colour shows.
     Color backdropTop{0.0f, 0.0f, 0.0f, 0.0f};

@@ -21,11 +21,12 @@ MeshInstance MakeInstance(const MeshRenderer& renderer, const Matrix4& matrix) {
             {Vector3(emission), bounds.min.y + fill + margin}};
 }
 
-// Figures come first and the ground, which casts no shadow, last: what is hidden by then is never shaded.
+// What is hidden by the time it is drawn is never shaded. So figures and props come first, then the checkered floor,
+// and last what casts no shadow, such as the land around the floor.
 auto OpaqueOrder(const MeshDraw& draw) {
-    const bool isGround = !draw.mesh->castsShadows || !draw.renderer->castsShadows;
-    return std::tuple(isGround, draw.material->checkerSize <= 0.0f && isGround, !draw.mesh->IsSkinned(), draw.material,
-                      draw.mesh, draw.mirrored, draw.depth);
+    const bool casts = draw.mesh->castsShadows && draw.renderer->castsShadows;
+    const int layer = draw.material->checkerSize > 0.0f ? 1 : casts ? 0 : 2;
+    return std::tuple(layer, !draw.mesh->IsSkinned(), draw.material, draw.mesh, draw.mirrored, draw.depth);
 }
 
 auto ShadowOrder(const MeshDraw& draw) {
