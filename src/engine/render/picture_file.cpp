@@ -61,7 +61,7 @@ void PictureFile::ReadSvgElement() {
     if (end == std::string::npos) {
         Fail("expected an svg element");
     }
-    bodyStart = end + 1;
+    elementEnd = bytes[end - 1] == '/' ? end - 1 : end;
 
     std::string element = bytes.substr(start, end - start);
     std::replace_if(
@@ -95,13 +95,14 @@ bool PictureFile::ReadNumbers(const std::string& element, const std::string& att
 }
 
 Bitmap PictureFile::Rasterise(int width, int height) const {
-    // The library would keep the picture's proportions and leave a sliver of the bitmap empty, which shows as a seam
-    // where the picture is stretched. So it gets a picture of exactly the wanted size.
-    const Bitmap bitmap =
-        !isSvg
-            ? Decode(bytes)
-            : Decode(fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none">{})",
-                                 width, height, viewBox.x, viewBox.y, viewBox.z, viewBox.w, bytes.substr(bodyStart)));
+    std::string contents = bytes;
+    if (isSvg) {
+        // The library would keep the picture's proportions and leave a sliver of the bitmap empty, which shows as a
+        // seam where the picture is stretched. So it is told the exact size; of two like attributes it takes the last.
+        contents.insert(elementEnd, fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")",
+                                    width, height, viewBox.x, viewBox.y, viewBox.z, viewBox.w));
+    }
+    const Bitmap bitmap = Decode(contents);
     return bitmap.width == width && bitmap.height == height ? bitmap : Resized(bitmap, width, height);
 }
 

@@ -28,5 +28,5 @@ private:
     std::string bytes;
     bool isSvg = false;
     Vector4 viewBox{0.0f, 0.0f, 0.0f, 0.0f};
-    std::size_t bodyStart = 0;  // just after the opening svg element
+    std::size_t elementEnd = 0;  // just after the svg element's last attribute
 };

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/ribbon_renderer.h"
+#include "engine/render/scratch_assets.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/sun.h"
+#include "engine/render/window.h"
+#include "engine/scene/object.h"
+#include "support/log_capture.h"
+#include "support/matchers.h"
+
+namespace {
+
+constexpr Color kPureRed{1, 0, 0, 1};
+constexpr Color kPureBlue{0, 0, 1, 1};
+
+// Looks along z from 20 units before the origin, at 10 pixels a unit.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        camera.orthographic = true;
+        camera.GetTransform().SetPosition({0, 0, -20});
+        OpenWindow();
+    }
+
+    void OpenWindow() { window.emplace(WindowOptions{.title = "Test", .width = 100, .height = 100, .offscreen = true}); }
+
+    static MeshRenderer& Place(std::string_view model, Vector3 position, Vector3 scale, MaterialPtr material = nullptr) {
+        MeshRenderer& renderer = AddModel(Object::Create("Thing"), model);
+        renderer.GetTransform().SetLocalPose(position, kNoRotation, scale);
+        renderer.SetMaterial(std::move(material));
+        return renderer;
+    }
+
+    Vector3 ColorAt(Vector3 point) {
+        window->DrawFrame();
+        const Vector2Int onScreen(camera.WorldToScreenPoint(point));
+        const Rgba8 pixel = window->Capture().At(onScreen.x, 99 - onScreen.y);
+        return Vector3(pixel.r, pixel.g, pixel.b) / 255.0f;
+    }
+
+    testing::AssertionResult Shows(Vector3 point, Vector3 color) { return IsNear(ColorAt(point), color, 0.03f); }
+
+    ScratchAssets assets;
+    Camera& camera = Object::Create("Camera").AddComponent<Camera>();
+    std::optional<Window> window;
+};
+
+}  // namespace
+
+TEST_F(Drawing, CopiesShareACallButKeepTheirOwnProperties) {
+    const MaterialPtr shared = Material::Unlit(kPureRed, BlendMode::Opaque);
+    Place("box", {-3, 3, 0}, kOne, shared).Properties().SetColor(ShaderProperty::Id("_EmissionColor"), kPureBlue);
+    Place("box", {3, 3, 0}, kOne, shared).Properties().SetColor(ShaderProperty::Id("_BaseColor"), kPureBlue);
+    MeshRenderer& third = Place("box", {0, -3, 0}, kOne, shared);
+    Place("sphere", {50, 0, 0}, kOne);
+    EXPECT_TRUE(Shows({-3, 3, 0}, {1, 0, 1}));
+    EXPECT_TRUE(Shows({3, 3, 0}, {0, 0, 1}));
+    EXPECT_TRUE(Shows({0, -3, 0}, {1, 0, 0}));
+    EXPECT_EQ(window->Statistics().drawCalls, 1);
+
+    third.OwnMaterial()->SetMainColor(kWhite);
+    EXPECT_TRUE(Shows({0, -3, 0}, kOne));
+    EXPECT_EQ(shared->MainColor(), kPureRed);
+}
+
+TEST_F(Drawing, APosedBoneMovesItsPartAndItsShadow) {
+    assets.WriteModel("arm", R"({"bones": {"arm": [0, 0, 0]}, "parts": [{"bone": "arm", "box": 1}]})");
+    camera.GetTransform().SetPositionAndRotation({0, 20, 0}, Euler(90, 0, 0));
+    Object::Create("Sun").AddComponent<Sun>().GetTransform().SetEulerAngles({45, 90, 0});
+    Place("quad", kZero, Vector3(20));
+    Place("arm", {0, 2, 0}, kOne, Material::Lit(kPureRed)).GetBone("arm").SetLocalPosition({0, 0, 3});
+
+    const Vector3 sunlit = ColorAt({-3, 0, -3});
+    EXPECT_TRUE(Shows({2, 0, 0}, sunlit));
+    EXPECT_LT(ColorAt({0, 0, 3}).g, 0.1f);
+    EXPECT_LT(ColorAt({2, 0, 3}).g, sunlit.g - 0.2f);
+}
+
+TEST_F(Drawing, TransparentThingsBlendFromFarToNearBehindWhatIsOpaque) {
+    assets.Write("pictures/top.svg", R"(<svg width="400" height="400"><rect width="400" height="200" fill="#0F0"/></svg>)");
+    Place("box", {0, 0, -2}, {8, 8, 1}, Material::Unlit(kPureRed.WithAlpha(0.5f)));
+    auto& sprite = Object::Create("Sprite").AddComponent<SpriteRenderer>();
+    sprite.sprite = Sprite("top");
+    auto& line = Object::Create("Line").AddComponent<LineRenderer>();
+    line.positions = {{-4, -3, -4}, {4, -3, -4}};
+    line.startWidth = line.endWidth = 1.0f;
+    line.SetMaterial(Material::Unlit(kPureBlue, BlendMode::Additive));
+    Place("box", {3, -3, -6}, kOne, Material::Unlit(kWhite, BlendMode::Opaque));
+
+    EXPECT_TRUE(Shows({0, 1, 0}, {0.5f, 0.5f, 0}));
+    EXPECT_TRUE(Shows({0, -1, 0}, {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows({0, -3, -4}, {0.5f, 0, 1}));
+    EXPECT_TRUE(Shows({3, -3, -6}, kOne));
+    sprite.sortingOrder = 1;
+    EXPECT_TRUE(Shows({0, 1, 0}, {0, 1, 0}));
+}
+
+TEST_F(Drawing, AMeshIsFilledToAHeightAboveItsLowestPoint) {
+    MeshRenderer& building = Place("box", kZero, Vector3(8), Material::Load("fill"));
+    building.OwnMaterial()->SetMainColor(kPureRed);
+    building.OwnMaterial()->SetFloat(ShaderProperty::Id("_FillPercent"), 0.25f);
+    EXPECT_LT(ColorAt({0, -2.4f, 0}).b, 0.1f);
+    EXPECT_GT(ColorAt({0, -1.6f, 0}).b, 0.5f);
+}
+
+TEST_F(Drawing, AChangedMeshAndANewWindowAreDrawnAfresh) {
+    const auto mesh = std::make_shared<Mesh>("Generated Mesh");
+    Place("box", kZero, kOne, Material::Load("unlit")).SetMesh(mesh);
+    mesh->SetGeometry({{-4, 0, 0}, {-4, 4, 0}, {0, 0, 0}}, {0, 1, 2});
+    window->Preload();
+    EXPECT_TRUE(Shows({-3, 1, 0}, kOne));
+
+    mesh->SetGeometry({{0, 0, 0}, {0, 4, 0}, {4, 0, 0}}, {0, 1, 2});
+    EXPECT_TRUE(Shows({-3, 1, 0}, kZero));
+    OpenWindow();
+    EXPECT_TRUE(Shows({1, 1, 0}, kOne));
+    EXPECT_THROW(mesh->SetGeometry({kZero}, {0, 1, 2}), std::out_of_range);
+}
+
+TEST_F(Drawing, AShotIsWrittenOrItsFailureReported) {
+    window->DrawFrame();
+    assets.Write("pictures/shot.png", "");
+    ASSERT_TRUE(window->SavePng(assets.folder / "pictures/shot.png"));
+    EXPECT_EQ(Sprite("shot").Size(), Vector2(100, 100));
+
+    const LogCapture log;
+    EXPECT_FALSE(window->SavePng(assets.folder / "absent/shot.png"));
+}
+
+TEST(Window, NoDisplayIsAClearError) {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("DISPLAY");
+    EXPECT_THAT([] { const Window window({}); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("No usable display")));
+}
