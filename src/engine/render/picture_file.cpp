@@ -99,7 +99,8 @@ Bitmap PictureFile::Rasterise(int width, int height) const {
     if (isSvg) {
         // The library would keep the picture's proportions and leave a sliver of the bitmap empty, which shows as a
         // seam where the picture is stretched. So it is told the exact size; of two like attributes it takes the last.
-        contents.insert(elementEnd, fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")",
+        contents.insert(elementEnd,
+                        fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")",
                                     width, height, viewBox.x, viewBox.y, viewBox.z, viewBox.w));
     }
     const Bitmap bitmap = Decode(contents);

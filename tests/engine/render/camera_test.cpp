@@ -32,7 +32,8 @@ TEST(Camera, VisibilityNeedsNoDrawing) {
     camera.AddComponent<Camera>();
 
     // At a distance of 10 the picture ends at x = 3.25.
-    const std::vector<std::pair<Vector3, bool>> cases{{{0, 0, 10}, true}, {{3.6f, 0, 10}, true}, {{4.2f, 0, 10}, false}, {{0, 0, -10}, false}};
+    const std::vector<std::pair<Vector3, bool>> cases{
+        {{0, 0, 10}, true}, {{3.6f, 0, 10}, true}, {{4.2f, 0, 10}, false}, {{0, 0, -10}, false}};
     for (const auto& [position, visible] : cases) {
         box.GetTransform().SetPosition(position);
         EXPECT_EQ(box.IsVisible(), visible) << position.x << " " << position.z;

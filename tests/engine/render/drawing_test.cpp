@@ -25,9 +25,12 @@ protected:
         OpenWindow();
     }
 
-    void OpenWindow() { window.emplace(WindowOptions{.title = "Test", .width = 100, .height = 100, .offscreen = true}); }
+    void OpenWindow() {
+        window.emplace(WindowOptions{.title = "Test", .width = 100, .height = 100, .offscreen = true});
+    }
 
-    static MeshRenderer& Place(std::string_view model, Vector3 position, Vector3 scale, MaterialPtr material = nullptr) {
+    static MeshRenderer& Place(std::string_view model, Vector3 position, Vector3 scale,
+                               MaterialPtr material = nullptr) {
         MeshRenderer& renderer = AddModel(Object::Create("Thing"), model);
         renderer.GetTransform().SetLocalPose(position, kNoRotation, scale);
         renderer.SetMaterial(std::move(material));
@@ -80,7 +83,8 @@ TEST_F(Drawing, APosedBoneMovesItsPartAndItsShadow) {
 }
 
 TEST_F(Drawing, TransparentThingsBlendFromFarToNearBehindWhatIsOpaque) {
-    assets.Write("pictures/top.svg", R"(<svg width="400" height="400"><rect width="400" height="200" fill="#0F0"/></svg>)");
+    assets.Write("pictures/top.svg",
+                 R"(<svg width="400" height="400"><rect width="400" height="200" fill="#0F0"/></svg>)");
     Place("box", {0, 0, -2}, {8, 8, 1}, Material::Unlit(kPureRed.WithAlpha(0.5f)));
     auto& sprite = Object::Create("Sprite").AddComponent<SpriteRenderer>();
     sprite.sprite = Sprite("top");
@@ -133,5 +137,6 @@ TEST_F(Drawing, AShotIsWrittenOrItsFailureReported) {
 TEST(Window, NoDisplayIsAClearError) {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     unsetenv("DISPLAY");
-    EXPECT_THAT([] { const Window window({}); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("No usable display")));
+    EXPECT_THAT([] { const Window window({}); },
+                testing::ThrowsMessage<FatalError>(testing::HasSubstr("No usable display")));
 }

@@ -51,7 +51,9 @@ TEST(Model, ShapesAreClosedFaceOutwardsAndHaveTheirWrittenSize) {
         {R"("cone": [1, 3], "round": 0)", {2, 3, 2}, 3.14f},
         {R"("torus": [2, 0.5], "detail": 2)", {5, 1, 5}, 9.87f},
         {R"("box": 1, "round": 0, "at": [2, 0, 2], "mirror": "xz")", {5, 1, 5}, 4.0f},
-        {R"("box": 1, "round": 0, "repeat": [{"count": 3, "step": [2, 0, 0]}, {"count": 2, "step": [0, 2, 0]}])", {5, 3, 1}, 6.0f},
+        {R"("box": 1, "round": 0, "repeat": [{"count": 3, "step": [2, 0, 0]}, {"count": 2, "step": [0, 2, 0]}])",
+         {5, 3, 1},
+         6.0f},
     };
     const ScratchAssets assets;
     for (std::size_t index = 0; index < cases.size(); ++index) {
@@ -121,6 +123,7 @@ TEST(Model, AMistakeNamesTheFileAndTheField) {
         const std::string name = "bad" + std::to_string(index);
         if (const std::size_t self = json.find("bad"); self != std::string::npos) json.replace(self, 3, name);
         assets.WriteModel(name, json);
-        EXPECT_THAT([&] { Mesh::Load(name); }, ThrowsMessage<FatalError>(AllOf(HasSubstr(name + ".json"), HasSubstr(message))));
+        EXPECT_THAT([&] { Mesh::Load(name); },
+                    ThrowsMessage<FatalError>(AllOf(HasSubstr(name + ".json"), HasSubstr(message))));
     }
 }

@@ -169,6 +169,9 @@ void FramePainter::WarmUp(int width, int height) {
     SetBlendedState();
     PaintMeshes(pass, blended);
     batch.Begin(view.viewProjection);
-    batch.AddQuad(Atlas::White(), Vector3(0.0f), Vector3(0.0f), Vector3(0.0f), {});
+    batch.AddQuad(Atlas::White(), kZero, kZero, kZero, {});
+    const Texture repeating(Bitmap(2, 2), Texture::Sampling::Repeating);
+    batch.SetTexture(&repeating, false);
+    batch.AddQuad(BatchVertex{}, {}, {}, {});
     batch.Flush();
 }
