@@ -68,6 +68,10 @@ AudioClip AudioClip::Named(std::string_view name) {
     return clip;
 }
 
+bool AudioClip::Exists(std::string_view name) {
+    return Assets::Exists(FileOf(name));
+}
+
 const std::string& AudioClip::Name() const {
     static const std::string kNone;
     return info ? info->name : kNone;
@@ -85,6 +89,6 @@ void Transfer(Archive& archive, AudioClip& clip) {
     std::string name = clip.Name();
     Transfer(archive, name);
     if (!archive.IsReading()) return;
-    archive.Require(name.empty() || Assets::Exists(FileOf(name)), "the name of a sound");
+    archive.Require(name.empty() || AudioClip::Exists(name), "the name of a sound");
     clip = name.empty() ? AudioClip() : AudioClip::Named(name);
 }

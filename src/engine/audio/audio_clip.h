@@ -13,6 +13,7 @@ public:
 
     // A missing or malformed file is fatal. The samples are not read until the clip is first heard.
     static AudioClip Named(std::string_view name);
+    static bool Exists(std::string_view name);
 
     explicit operator bool() const { return info != nullptr; }
     bool operator==(const AudioClip&) const = default;
