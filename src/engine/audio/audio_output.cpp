@@ -1,5 +1,7 @@
 #include "engine/audio/audio_output.h"
 
+#include <cstdlib>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/scene/frame_loop.h"
@@ -55,7 +57,10 @@ std::unique_ptr<Voice> AudioOutput::CreateVoice(AudioClip clip) {
 
 void AudioOutput::JoinFrameLoop() {
     static bool hasJoined = false;
-    if (!std::exchange(hasJoined, true)) FrameLoop::AddSystem(Stage::Sound, &AudioOutput::Update);
+    if (std::exchange(hasJoined, true)) return;
+    FrameLoop::AddSystem(Stage::Sound, &AudioOutput::Update);
+    // OpenAL complains of a device that is left open, also when the program ends on an error.
+    std::atexit(&AudioOutput::Close);
 }
 
 void AudioOutput::Update() {

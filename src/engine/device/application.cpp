@@ -4,6 +4,7 @@
 #include <mutex>
 #include <random>
 
+#include "engine/audio/audio_output.h"
 #include "engine/device/launch_options.h"
 #include "engine/device/service_thread.h"
 #include "engine/device/window_loop.h"
@@ -49,6 +50,7 @@ void Application::RunInWindow(const LaunchOptions& options, const std::function<
         Input::SetPreferredDevice(SystemInput::HasTouchScreen() ? InputDevice::Touch : InputDevice::Keyboard);
     }
     Random::Seed(std::random_device()());
+    AudioOutput::Open();
 
     start();
     loop.Run();

@@ -71,7 +71,8 @@ void AudioController::Init(const AudioClips* audioClips, int audioSourcesPoolSiz
 
     service.volumeDictionary.clear();
     if (const AudioSave* save = SaveController::GetSaveObject<AudioSave>("audio")) {
-        for (const AudioSave::VolumeData& data : save->VolumeDatas) service.volumeDictionary[data.AudioType] = data.Volume;
+        for (const AudioSave::VolumeData& data : save->VolumeDatas)
+            service.volumeDictionary[data.AudioType] = data.Volume;
     }
 
     CreateAudioListener();

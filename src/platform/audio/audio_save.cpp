@@ -6,7 +6,8 @@ namespace Corvane {
 
 void AudioSave::Flush() {
     VolumeDatas.clear();
-    for (const AudioType type : EnumValues<AudioType>()) VolumeDatas.push_back({type, AudioController::GetVolume(type)});
+    for (const AudioType type : EnumValues<AudioType>())
+        VolumeDatas.push_back({type, AudioController::GetVolume(type)});
 }
 
 }  // namespace Corvane

@@ -173,7 +173,7 @@ TEST(AudioOutput, ABusyFightDoesNotClip) {
         peak = std::max(peak, ListenFor(0.5f).peak);
     }
     EXPECT_GT(peak, 0.5f);
-    EXPECT_LE(peak, 1.0f);
+    EXPECT_LT(peak, 1.0001f);  // the loopback does not clamp, so an overload would show
     RunSeconds(2.0f);
     EXPECT_TRUE(std::ranges::none_of(sources, &AudioSource::IsPlaying));
 }

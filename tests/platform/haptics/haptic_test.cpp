@@ -61,9 +61,12 @@ protected:
 TEST_F(Haptics, ABuzzHasALengthAndAnAmplitudeThatIsFelt) {
     Start();
     const std::pair<HapticData, std::vector<std::string>> cases[] = {
-        {Haptic::HAPTIC_LIGHT, {"[50] [1]"}}, {Haptic::HAPTIC_MEDIUM, {"[80] [102]"}},
-        {{0.5f, 2.0f}, {"[500] [255]"}},      {{0.5f, -1.0f}, {"[500] [1]"}},
-        {{0.0f, 1.0f}, {}},                   {{-1.0f, 1.0f}, {}},
+        {Haptic::HAPTIC_LIGHT, {"[50] [1]"}},
+        {Haptic::HAPTIC_MEDIUM, {"[80] [102]"}},
+        {{0.5f, 2.0f}, {"[500] [255]"}},
+        {{0.5f, -1.0f}, {"[500] [1]"}},
+        {{0.0f, 1.0f}, {}},
+        {{-1.0f, 1.0f}, {}},
     };
     for (const auto& [data, expected] : cases) {
         Haptic::Play(data);
