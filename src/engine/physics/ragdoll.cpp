@@ -12,6 +12,8 @@ constexpr float kGravityScale = 2.2f;
 // A blast carries the head much faster than the feet, so the figure topples and does not slide off upright.
 constexpr float kPushSpeedAtFeet = 1.0f;  // units a second
 constexpr float kPushSpeedAtTop = 11.0f;
+// Bullets come level with the chest; without a lift the figure would be driven into the floor.
+constexpr float kPushLift = 0.8f;
 
 Rigidbody& AddPart(Object& bone, const RagdollPart& part, int layer) {
     bone.SetLayer(layer);
@@ -21,6 +23,7 @@ Rigidbody& AddPart(Object& bone, const RagdollPart& part, int layer) {
     body.SetKinematic(true);
     body.mass = kPartMass;
     body.gravityScale = kGravityScale;
+    body.pushLift = kPushLift;
     body.drag = 0.3f;
     body.angularDrag = 0.95f;
     body.friction = 0.9f;

@@ -16,6 +16,7 @@ public:
     float friction = 0.6f;        // 0 slides for ever
     float bounciness = 0.0f;      // 0 to 1
     float maxPushSpeed = 100.0f;  // units a second: the most that the forces of one step can add
+    float pushLift = 0.0f;        // the share of that added speed which it gains upwards as well
 
     bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value);

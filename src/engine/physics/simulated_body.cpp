@@ -120,8 +120,9 @@ void SimulatedBody::Refit(const WorldShape& present) {
 }
 
 void SimulatedBody::ReadMotion() {
-    const Vector3 push = std::exchange(rigidbody.pendingForce, kZero) * (Time::kPhysicsStep / fittedMass);
-    body.setLinearVelocity(ToBullet(rigidbody.velocity + ClampLength(push, rigidbody.maxPushSpeed)));
+    const Vector3 force = std::exchange(rigidbody.pendingForce, kZero);
+    const Vector3 push = ClampLength(force * (Time::kPhysicsStep / fittedMass), rigidbody.maxPushSpeed);
+    body.setLinearVelocity(ToBullet(rigidbody.velocity + push + kUp * Length(push) * rigidbody.pushLift));
     body.setAngularVelocity(ToBullet(rigidbody.angularVelocity));
     body.setGravity(ToBullet(rigidbody.useGravity ? kUp * (-kGravity * rigidbody.gravityScale) : kZero));
     body.setDamping(rigidbody.drag, rigidbody.angularDrag);

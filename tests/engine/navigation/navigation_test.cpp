@@ -1,0 +1,177 @@
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/scene/game_time.h"
+#include "support/frames.h"
+#include "support/matchers.h"
+#include "support/physics_scenes.h"
+
+namespace {
+
+// A floor with a crate in its middle.
+class Navigation : public testing::Test {
+protected:
+    Navigation() {
+        surface.layerMask = LayerMask::Named({"Ground"});
+        PlaceFloor(&room);
+        Block({0, 0.5f, 0}, {4, 1, 4});
+    }
+
+    Collider& Block(Vector3 center, Vector3 size) { return PlaceBox("Ground", center, size, &room); }
+
+    void Build() {
+        surface.BuildAsync();
+        RunFrames(NavMeshSurface::kBuildFrames);
+    }
+
+    static NavMeshAgent& PlaceAgent(Vector3 position) {
+        auto& agent = PlaceOnLayer("Agent", "Enemy", position).AddComponent<NavMeshAgent>();
+        agent.speed = 6.0f;
+        return agent;
+    }
+
+    static Vector3 Where(const NavMeshAgent& agent) { return agent.GetTransform().Position(); }
+    static bool IsWalkable(Vector3 point) { return NavMesh::SamplePosition(point, 0.05f).has_value(); }
+
+    Transform& room = Object::Create("Room").GetTransform();
+    NavMeshSurface& surface = room.GetObject().AddComponent<NavMeshSurface>();
+};
+
+TEST_F(Navigation, TheMeshArrivesOnAFixedFrameEvenWhilePausedAndGoesWithItsSurface) {
+    Time::SetScale(0.0f);
+    const NavMeshBuild replaced = surface.BuildAsync();
+    const NavMeshBuild build = surface.BuildAsync();
+    EXPECT_TRUE(replaced.IsDone());
+    RunFrames(NavMeshSurface::kBuildFrames - 1);
+    EXPECT_FALSE(build.IsDone() || IsWalkable({5, 0, 5}));
+    RunFrames();
+    EXPECT_TRUE(build.IsDone() && IsWalkable({5, 0, 5}));
+
+    const NavMeshBuild abandoned = surface.BuildAsync();
+    DestroyNow(room.GetObject());
+    EXPECT_TRUE(abandoned.IsDone());
+    RunFrames(10);
+    EXPECT_FALSE(IsWalkable({5, 0, 5}));
+}
+
+TEST_F(Navigation, OnlySolidGroundUnderTheSurfaceThatStandsInTheWayBlocks) {
+    Block({5, 1, 10}, {6, 2, 1}).GetTransform().SetEulerAngles({0, 45, 0});
+    Block({-5, 4, 10}, {2, 1, 2});
+    Block({-5, 1, 5}, kOne).SetTrigger(true);
+    Block({0, 1, -1000}, {40, 2, 1});
+    PlaceBox("Obstacle", {-5, 1, -5}, kOne, &room);
+    PlaceBox("Ground", {-5, 1, -10}, kOne);
+    PlaceOnLayer("Barrel", "Ground", {5, 1, -10}, &room).AddComponent<CapsuleCollider>(1.0f, 3.0f);
+    Build();
+
+    for (const Vector3 open : {Vector3(-5, 0, 10), {-5, 0, 5}, {-5, 0, -5}, {-5, 0, -10}, {7, 0, 12}, {3, 0, 0}}) {
+        EXPECT_TRUE(IsNear(NavMesh::SamplePosition(open, 0.5f).value_or(kUp), open));
+    }
+    for (const Vector3 shut : {kZero, {0, 1, 0}, {2.3f, 0, 0}, {7, 0, 8}, {6.2f, 0, -10}, {9.8f, 0, 0}}) {
+        EXPECT_FALSE(IsWalkable(shut)) << shut.x << ", " << shut.z;
+    }
+}
+
+TEST_F(Navigation, APathBendsRoundTheCrateAndEndsBeforeAWall) {
+    Block({0, 1, 15}, {20, 2, 0.02f});
+    Build();
+    const std::vector<Vector3> round = NavMesh::CalculatePath({0, 0, -8}, {0, 0, 8});
+    ASSERT_GE(round.size(), 4U);
+    EXPECT_TRUE(IsNear(round.front(), {0, 0, -8}));
+    EXPECT_GT(std::abs(round[1].x), 2.3f);
+    EXPECT_TRUE(IsNear(round.back(), {0, 0, 8}));
+
+    EXPECT_NEAR(NavMesh::CalculatePath({0, 0, -8}, {0, 0, 18}).back().z, 14.3f, 0.3f);
+    EXPECT_TRUE(NavMesh::CalculatePath({0, 0, -80}, kZero).empty());
+}
+
+TEST_F(Navigation, AnAgentWalksRoundTheCrateFacingItsWayAndHaltsAtItsStoppingDistance) {
+    NavMeshAgent& agent = PlaceAgent({0, 0, 10});
+    agent.stoppingDistance = 2.0f;
+    EXPECT_FALSE(agent.SetDestination({0, 0, -10})) << "it sets out when the mesh arrives";
+    Build();
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames();
+        ASSERT_TRUE(IsWalkable(Where(agent)));
+        ASSERT_LE(Length(agent.Velocity()), 6.01f);
+    }
+    EXPECT_NEAR(Distance(Where(agent), {0, 0, -10}), 2.0f, 0.1f);
+    EXPECT_TRUE(IsNear(agent.Velocity(), kZero));
+    EXPECT_LT(Angle(agent.GetTransform().Forward(), Vector3(0, 0, -10) - Where(agent)), 5.0f);
+}
+
+TEST_F(Navigation, StoppingKeepsTheDestinationAndWarpingForgetsIt) {
+    Build();
+    NavMeshAgent& agent = PlaceAgent({5, 0, -15});
+    agent.SetDestination({5, 0, 15});
+    RunSeconds(1.0f);
+    agent.isStopped = true;
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsNear(agent.Velocity(), kZero));
+    agent.isStopped = false;
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsNear(agent.Velocity(), {0, 0, 6}, 0.01f));
+
+    EXPECT_TRUE(agent.Warp({-5, 1, 0}));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsNear(Where(agent), {-5, 0, 0}));
+}
+
+TEST_F(Navigation, ATransformMovedDirectlySlidesAlongAThinWallButCanJumpIt) {
+    Block({0, 1, 10}, {20, 2, 0.02f});
+    Build();
+    NavMeshAgent& player = PlaceAgent({-5, 0, 8});
+    for (int frame = 0; frame < 20; ++frame) {
+        player.GetTransform().SetPosition(Where(player) + Vector3(0.5f, 0, 1.0f));
+        RunFrames();
+    }
+    EXPECT_TRUE(IsNear(Where(player), {5, 0, 9.3f}, 0.25f));
+    EXPECT_EQ(player.GetTransform().Rotation(), kNoRotation);
+
+    player.GetTransform().SetPosition({5, 0, 16});
+    RunFrames();
+    EXPECT_TRUE(IsNear(Where(player), {5, 0, 16}));
+    player.SetEnabled(false);
+    player.GetTransform().SetPosition(kZero);
+    RunFrames();
+    EXPECT_EQ(Where(player), kZero);
+}
+
+TEST_F(Navigation, APackThatAimsEveryFrameSurroundsAPlayerWithoutShovingIt) {
+    Build();
+    NavMeshAgent& player = PlaceAgent({0, 0, -6});
+    std::vector<NavMeshAgent*> pack;
+    for (int i = 0; i < 4; ++i) pack.push_back(&PlaceAgent({0, 0, 8}));
+    for (int frame = 0; frame < 300; ++frame) {
+        for (NavMeshAgent* chaser : pack) {
+            chaser->stoppingDistance = 1.2f;
+            chaser->SetDestination(Where(player));
+        }
+        RunFrames();
+    }
+    EXPECT_TRUE(IsNear(Where(player), {0, 0, -6}));
+    for (std::size_t i = 0; i < pack.size(); ++i) {
+        EXPECT_LT(Distance(Where(*pack[i]), Where(player)), 2.0f);
+        EXPECT_GT(Distance(Where(*pack[i]), Where(*pack[(i + 1) % pack.size()])), 0.8f);
+    }
+}
+
+TEST_F(Navigation, AgentsOffTheMeshOrOnAnEmptyOneAreLeftAlone) {
+    Build();
+    NavMeshAgent& stray = PlaceAgent({100, 0, 0});
+    EXPECT_FALSE(stray.SetDestination(kZero));
+    NavMeshAgent& walker = PlaceAgent({5, 0, 0});
+    walker.GetTransform().SetLocalScale(0.0f);
+    EXPECT_FALSE(walker.SetDestination(Vector3(std::nanf(""))));
+    EXPECT_TRUE(walker.SetDestination(Where(walker)));
+    RunFrames(5);
+
+    surface.layerMask = {};
+    Build();
+    EXPECT_FALSE(walker.IsOnNavMesh() || walker.SetDestination(kZero));
+    RunFrames(5);
+    EXPECT_TRUE(IsNear(Where(walker), {5, 0, 0}));
+    EXPECT_EQ(Where(stray), Vector3(100, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <limits>
+
+#include "engine/physics/physics.h"
+#include "engine/storage/assets.h"
+#include "support/matchers.h"
+#include "support/physics_scenes.h"
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+TEST(Layers, TheTableIsSymmetricAndMasksAreListsOfNames) {
+    EXPECT_EQ(LayerMask::Named({"Obstacle", "Enemy", "Player"}), LayerMask(0x148));
+    EXPECT_EQ(Layers::Name(14), "Ragdoll");
+    EXPECT_TRUE(Layers::MetBy(Layers::Number("Enemy")).Has(Layers::Number("PlayerBullet")));
+    EXPECT_EQ(Layers::MetBy(Layers::Number("PlayerBullet")), LayerMask::Named({"Enemy", "Obstacle"}));
+    EXPECT_THROW(Layers::Number("Lava"), AssetError);
+
+    EXPECT_EQ(FromJson<LayerMask>(ToJson(LayerMask(0x148))), LayerMask(0x148));
+    EXPECT_THROW(FromJson<LayerMask>(R"(["Lava"])"), RecordError);
+}
+
+TEST(Raycast, GivesThePointAndNormalOnEveryKindOfCollider) {
+    PlaceBox("Obstacle", {0, 0, 10}, {1, 1, 1}).GetTransform().SetLocalScale(2.0f);
+    PlaceBox("Obstacle", {10, 0, 10}, {8, 2, 0}).GetTransform().SetEulerAngles({0, 45, 0});
+    PlaceTrigger("Enemy", {20, 0, 10}, 1.0f);
+    PlaceOnLayer("Capsule", "Enemy", {30, 0, 10}).AddComponent<CapsuleCollider>(0.5f, 3.0f, Vector3(0, 1.5f, 0));
+
+    struct Case {
+        Vector3 origin, direction, point, normal;
+    };
+    for (const Case& ray : std::vector<Case>{
+             {{0.5f, 0, 0}, {0, 0, 3}, {0.5f, 0, 9}, {0, 0, -1}},
+             {{0, 5, 10}, -kUp, {0, 1, 10}, kUp},
+             {{11, 0, 0}, kForward, {11, 0, 9}, {-0.7071f, 0, -0.7071f}},
+             {{20.6f, 0, -100}, kForward, {20.6f, 0, 9.2f}, {0.6f, 0, -0.8f}},
+             {{30.3f, 1, 0}, kForward, {30.3f, 1, 9.6f}, {0.6f, 0, -0.8f}},
+             {{30, 9, 10}, -kUp, {30, 3, 10}, kUp},
+         }) {
+        const auto hit = Physics::Raycast(ray.origin, ray.direction, kInfinity);
+        ASSERT_TRUE(hit) << ray.origin.x;
+        EXPECT_TRUE(IsNear(hit->point, ray.point, 0.005f));
+        EXPECT_TRUE(IsNear(hit->normal, ray.normal, 0.01f));
+        EXPECT_NEAR(hit->distance, Distance(ray.origin, ray.point), 0.005f);
+    }
+    EXPECT_FALSE(Physics::Raycast({20.9f, 0.9f, 0}, kForward, 300.0f));
+    EXPECT_FALSE(Physics::Raycast(kZero, kForward, 8.9f));
+}
+
+TEST(Raycast, TakesTheNearestInItsMaskButNotWhatItStartsIn) {
+    PlaceTrigger("Enemy", kZero, 1.0f);
+    PlaceBox("Obstacle", kZero, kOne);
+    Collider& player = PlaceTrigger("Player", {0, 0, 10}, 1.0f);
+    Collider& wall = PlaceBox("Obstacle", {0, 0, 5}, kOne);
+    const auto firstHit = [](LayerMask mask) { return Physics::Raycast(kZero, kForward, 50.0f, mask)->collider.Get(); };
+
+    EXPECT_EQ(firstHit(LayerMask::All()), &wall);
+    EXPECT_EQ(firstHit(LayerMask::Named({"Player"})), &player);
+    wall.GetTransform().SetPosition({3, 0, 5});
+    EXPECT_EQ(firstHit(LayerMask::All()), &player) << "a move counts before the next step";
+    player.SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(kZero, kForward, 50.0f));
+}
+
+TEST(Physics, OverlapsGoByTheShapeAndNotItsBounds) {
+    Collider& near = PlaceBox("Enemy", {2.4f, 0, 0}, kOne);
+    PlaceBox("Enemy", {2, 0, 2}, kOne);
+    PlaceBox("Obstacle", kZero, kOne);
+    Collider& round = PlaceTrigger("Enemy", kZero, 10.0f);
+
+    const auto touched = Physics::OverlapSphere(kZero, 2.0f, LayerMask::Named({"Enemy"}));
+    EXPECT_EQ(std::vector<Collider*>(touched.begin(), touched.end()), (std::vector<Collider*>{&near, &round}));
+    EXPECT_TRUE(IsNear(near.ClosestPoint(kZero), {1.9f, 0, 0}));
+    EXPECT_TRUE(IsNear(round.ClosestPoint(kOne), kOne));
+}
+
+TEST(Physics, CollapsedCollidersAndSenselessQuestionsFindNothing) {
+    PlaceBox("Enemy", kForward, kOne).GetTransform().SetLocalScale(0.0f);
+    PlaceTrigger("Enemy", kForward, 0.0f);
+    EXPECT_FALSE(Physics::Raycast(kZero, kForward, 10.0f));
+    EXPECT_TRUE(Physics::OverlapSphere(kZero, 10.0f).empty());
+
+    PlaceBox("Enemy", kForward, kOne);
+    EXPECT_FALSE(Physics::Raycast(kZero, kZero, 10.0f));
+    EXPECT_FALSE(Physics::Raycast(Vector3(std::nanf("")), kForward, 10.0f));
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(kInfinity), 1.0f).empty());
+}
+
+}  // namespace
