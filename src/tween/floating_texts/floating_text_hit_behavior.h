@@ -1,0 +1,63 @@
+#pragma once
+
+#include "tween/floating_texts/floating_text_base_behavior.h"
+#include "tween/tween_case_collection.h"
+
+namespace Corvane {
+
+// All in seconds.
+struct HitTextTiming {
+    float delay = 0.0f;         // before it settles
+    float disableDelay = 0.0f;  // from standing straight to vanishing
+    float time = 0.0f;          // to straighten
+    Ease::Type easing = Ease::Type::Linear;
+    float scaleTime = 0.0f;  // to shrink
+    Ease::Type scaleEasing = Ease::Type::Linear;
+
+    FIELDS(delay, disableDelay, time, easing, scaleTime, scaleEasing)
+};
+
+// A damage number: it is stamped on large and askew, then settles and vanishes.
+class StampedText : public FloatingTextBaseBehavior {
+public:
+    HitTextTiming timing;
+
+protected:
+    void Stamp(float startScale);
+
+    TweenCaseCollection tweenCaseCollection;  // of the latest stamp
+
+private:
+    virtual void Finish() = 0;
+
+    void Settle();
+    void Linger();
+};
+
+class FloatingTextHitBehavior : public StampedText {
+public:
+    Ref<Text> floatingText;
+    float startScale = 1.0f;
+
+    void Activate(std::string_view text, float scaleMultiplier, Color color) override;
+
+private:
+    void Finish() override { DeactivateAndComplete(); }
+};
+
+namespace Brakkan {
+
+// This one keeps its template's colour, tells nobody when it ends, and may be activated again while it shows.
+class FloatingTextHitBehaviour : public StampedText {
+public:
+    float scale = 1.0f;  // it starts at the square of this
+
+    void Activate(std::string_view text, float scaleMultiplier, Color color) override;
+    void OnDestroy() override { KillActive(tweenCaseCollection); }
+
+private:
+    void Finish() override { Deactivate(); }
+};
+
+}  // namespace Brakkan
+}  // namespace Corvane
