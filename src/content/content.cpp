@@ -1,3 +1,13 @@
 #include "content/content.h"
 
-void RegisterContent() {}
+#include "content/init_modules.h"
+#include "content/scenes/scenes.h"
+#include "engine/scene/scene.h"
+
+void RegisterContent() {
+    RegisterInitModules();
+
+    // The program starts in the first scene, which loads the one after it.
+    Scene::Register("Init", &BuildStartupScene);
+    Scene::Register("Menu", &BuildMenuScene);
+}

@@ -1,6 +1,7 @@
 #include "core/components/auto_destroy.h"
 
 #include "core/pools/studio_pool_extensions.h"
+#include "engine/particles/particle_system.h"
 
 void AutoDestroy::StartAutoDestroy(float seconds, HideType type) {
     timeLife = seconds;
@@ -22,4 +23,10 @@ void AutoDestroy::OnFrame() {
         case HideType::Disable: return SetActive(false);
         case HideType::Pool: return Halvek::Recycle(this);
     }
+}
+
+void AutoDestroyPS::OnCreate() {
+    const Ref<ParticleSystem> particles = GetComponent<ParticleSystem>();
+    const float timeLeft = particles->StartLifetime() + particles->Duration();
+    CallAfter(timeLeft, {this, [this] { Destroy(GetObject()); }});
 }

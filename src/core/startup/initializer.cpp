@@ -2,6 +2,7 @@
 
 #include "core/startup/game_loading.h"
 #include "core/startup/project_init_settings.h"
+#include "engine/canvas/events/event_system.h"
 #include "engine/scene/errors.h"
 
 namespace Corvane {
@@ -28,10 +29,11 @@ void Initializer::LoadGame(bool loadingScene) {
 
 void Initializer::OnCreate() {
     if (initializer) return;
-    if (!initSettings) throw FatalError("The Initializer has no start-up settings.");
+    if (!initSettings || !eventSystem) throw FatalError("The Initializer needs its settings and an event system.");
 
     initializer = this;
     manualActivation = false;
+    eventSystem->GetOrAddComponent<EventSystem>();
     GetObject().KeepAcrossScenes();
     initSettings->Init(*this);
 }

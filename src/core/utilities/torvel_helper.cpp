@@ -1,6 +1,7 @@
 #include "core/utilities/torvel_helper.h"
 
 #include "core/components/hide_trail.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/ribbon_renderer.h"
 
 namespace Helper {
@@ -13,6 +14,10 @@ Routine CallAfterWaits(Wait wait, int times, Callback<> onComplete) {
 }
 
 }  // namespace
+
+void TorvelHelper::ChangeColorParticle(ParticleSystem& particles, Color color) {
+    particles.SetStartColor(color.WithAlpha(particles.StartColor().a));
+}
 
 void TorvelHelper::HideTrail(TrailRenderer& trail) {
     trail.GetObject().GetOrAddComponent<::HideTrail>().Hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/object_template.h"
 #include "engine/storage/record.h"
 
@@ -24,5 +25,6 @@ using FloatToggle = ToggleType<float>;
 using DoubleToggle = ToggleType<double>;
 using StringToggle = ToggleType<std::string>;
 using ObjectToggle = ToggleType<ObjectTemplate>;
+using AudioClipToggle = ToggleType<AudioClip>;
 
 }  // namespace Corvane

@@ -1,0 +1,17 @@
+#include "content/init_modules.h"
+
+#include "core/save/save_init_module.h"
+#include "core/startup/initializer_init_module.h"
+#include "core/startup/project_init_settings.h"
+#include "core/startup/screen_settings.h"
+#include "tween/tween_init_module.h"
+
+using namespace Corvane;
+
+void RegisterInitModules() {
+    constexpr bool kCore = true;
+    ProjectInitSettings::RegisterModule<InitializerInitModule>(kCore, 999);
+    ProjectInitSettings::RegisterModule<SaveInitModule>(kCore, 900);
+    ProjectInitSettings::RegisterModule<TweenInitModule>(kCore, 800);
+    ProjectInitSettings::RegisterModule<ScreenSettings>();
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Each builds the objects of one scene.
+void BuildStartupScene();
+void BuildMenuScene();

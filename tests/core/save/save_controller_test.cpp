@@ -1,0 +1,194 @@
+#include "core/save/save_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "core/save/save_presets.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "support/frames.h"
+#include "support/log_capture.h"
+
+using namespace Corvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Progress : ISaveObject {
+    int world = 1;
+    int level = 1;
+    int total = 0;
+    FIELDS(world, level, total)
+
+    void Flush() override { total = world * 10 + level; }
+};
+
+fs::path SaveFile() {
+    return DataFolder::Path() / "save";
+}
+
+void Restart() {
+    SaveController::UnloadStatic();
+    SaveController::Init();
+}
+
+SimpleIntSave& Coins() {
+    return *SaveController::GetSaveObject<SimpleIntSave>("coins");
+}
+
+void SaveNow() {
+    SaveController::Save(true, false);
+}
+
+}  // namespace
+
+TEST(SaveController, RecordsSurviveARestartAndUnaskedOnesKeepTheirText) {
+    const std::string foreign = R"({ "kept":  [1.50, "é"] })";
+    SaveController::WriteRecordToFile("foreign", foreign);
+    SaveController::Init();
+    auto* progress = SaveController::GetSaveObject<Progress>("level");
+    progress->world = 3;
+    Coins();
+    EXPECT_EQ(SaveController::GetSaveObject<Progress>(1594891052), progress);
+    SaveController::UpdateTime(12.5f);
+    SaveNow();
+
+    Restart();
+    EXPECT_EQ(SaveController::GetSaveObject<Progress>("level")->total, 31);
+    EXPECT_EQ(SaveController::RecordInFile("coins"), R"({"value":0})");
+    EXPECT_EQ(SaveController::RecordInFile("foreign"), foreign);
+    EXPECT_EQ(SaveController::GameTime(), 12.5f);
+    EXPECT_EQ(SaveController::LastExitTime(), Calendar::LocalNow());
+}
+
+TEST(SaveController, MisuseGivesNoRecord) {
+    const LogCapture log;
+    EXPECT_EQ(SaveController::GetSaveObject<Progress>("level"), nullptr);
+    EXPECT_TRUE(log.Has("Save controller has not been initialized"));
+
+    SaveController::Init();
+    Coins();
+    EXPECT_EQ(SaveController::GetSaveObject<Progress>("coins"), nullptr);
+    EXPECT_EQ(log.errors.size(), 2U);
+}
+
+TEST(SaveController, ACleanStartIgnoresTheFileAndReplacesIt) {
+    SaveController::WriteRecordToFile("coins", R"({"value":7})");
+    int loads = 0;
+    SaveController::OnSaveLoaded.Add(Unowned([&] { ++loads; }));
+    SaveController::Init(0.0f, true);
+    EXPECT_EQ(Coins().Value(), 0);
+    EXPECT_EQ(loads, 0);
+    SaveNow();
+    EXPECT_EQ(SaveController::RecordInFile("coins"), R"({"value":0})");
+}
+
+TEST(SaveController, EveryKindOfDamagedFileIsMovedAsideWhole) {
+    SaveController::Init();
+    Coins().SetValue(500);
+    SaveNow();
+    const std::string good = Files::Read(SaveFile()).value();
+    const auto changed = [&](std::string_view from, std::string_view to) {
+        return std::string(good).replace(good.find(from), from.size(), to);
+    };
+
+    const fs::path aside = DataFolder::Path() / "save.unreadable";
+    for (const std::string& damaged : {std::string(), std::string("[]"), good.substr(0, good.size() / 2),
+                                       changed(":500", ":900"), changed(R"("version":1)", R"("version":2)")}) {
+        SCOPED_TRACE(damaged);
+        const LogCapture log;
+        Files::Replace(SaveFile(), damaged);
+        Restart();
+        EXPECT_EQ(Coins().Value(), 0);
+        SaveNow();
+        EXPECT_TRUE(log.Has("moved aside"));
+        EXPECT_EQ(Files::Read(aside), damaged);
+        fs::remove(aside);
+    }
+}
+
+TEST(SaveController, AnUnreadableRecordGetsItsDefaultsAndCostsNoOther) {
+    SaveController::WriteRecordToFile("broken", R"({"world":5,"level":"x"})");
+    SaveController::WriteRecordToFile("older", R"({"world":4})");
+    const LogCapture log;
+    SaveController::Init();
+    EXPECT_EQ(SaveController::GetSaveObject<Progress>("broken")->world, 1);
+    EXPECT_TRUE(log.Has("unreadable"));
+    EXPECT_EQ(SaveController::CurrentRecord("older"), R"({"world":4})");
+    SaveController::GetSaveObject<Progress>("older");
+    EXPECT_EQ(SaveController::CurrentRecord("older"), R"({"world":4,"level":1,"total":41})");
+}
+
+TEST(SaveControllerThread, OnlyAMarkedSaveIsWrittenOnFocusLossAutoSaveAndQuit) {
+    SaveController::Init(10.0f);
+    Coins().SetValue(1);
+    FrameLoop::SetFocus(false);
+    RunSeconds(10.5f);
+    EXPECT_EQ(SaveController::RecordInFile("coins"), std::nullopt);
+
+    SaveController::MarkAsSaveIsRequired();
+    FrameLoop::SetFocus(true);
+    RunSeconds(9.0f);
+    EXPECT_EQ(SaveController::RecordInFile("coins"), std::nullopt);
+    RunSeconds(1.0f);
+    EXPECT_EQ(SaveController::RecordInFile("coins"), R"({"value":1})");
+
+    Coins().SetValue(2);
+    SaveController::MarkAsSaveIsRequired();
+    FrameLoop::SetFocus(false);
+    EXPECT_EQ(SaveController::RecordInFile("coins"), R"({"value":2})");
+
+    // The window is closed while it has no focus to lose.
+    Coins().SetValue(3);
+    SaveController::MarkAsSaveIsRequired();
+    FrameLoop::AnnounceQuit();
+    EXPECT_EQ(SaveController::RecordInFile("coins"), R"({"value":3})");
+}
+
+TEST(SaveControllerThread, AFailedWriteIsLoggedAndTriedAgain) {
+    SaveController::Init();
+    for (const bool useThreads : {false, true}) {
+        const LogCapture log;
+        Coins().SetValue(9);
+        fs::create_directories(SaveFile() / "in the way");
+        SaveController::Save(true, useThreads);
+        SaveController::WaitForPendingWrite();
+        Log::DeliverPending();
+        EXPECT_TRUE(log.Has("could not be saved"));
+        EXPECT_EQ(log.Has("Game is saved!"), useThreads);
+
+        fs::remove_all(SaveFile());
+        SaveController::Save(false, useThreads);
+        EXPECT_EQ(SaveController::RecordInFile("coins"), R"({"value":9})");
+        SaveController::DeleteSaveFile();
+    }
+}
+
+TEST(SavePresets, AreFoundAndRemovedByTheirId) {
+    SaveController::Init();
+    SaveController::PresetsSave("SavePresets/Custom/rich.v2");
+    SavePresets::SetId("rich.v2", "Custom", "42");
+    EXPECT_TRUE(SavePresets::IsSaveExist("rich.v2"));
+    EXPECT_EQ(SavePresets::GetPresetPathById("42"), DataFolder::Path() / "SavePresets/Custom/rich.v2");
+
+    SavePresets::RemoveSaveById("42");
+    EXPECT_TRUE(fs::is_empty(DataFolder::Path() / "SavePresets/Custom"));
+    const LogCapture log;
+    SavePresets::LoadSaveById("42");
+    EXPECT_TRUE(log.Has("Preset with id 42"));
+}
+
+TEST(SavePresets, NamesThatLeadOutOfTheFolderAreRefused) {
+    SaveController::Init();
+    SaveNow();
+    fs::create_directories(DataFolder::Path() / "SavePresets/Custom");
+    const LogCapture log;
+    SavePresets::RemoveSave("save", "..");
+    SavePresets::RemoveSave("../../save");
+    SavePresets::RemoveSave(SaveFile().string());
+    SavePresets::SetId("save", "..", "1");
+    EXPECT_FALSE(SavePresets::IsSaveExist("save", ".."));
+    SaveController::PresetsSave("SavePresets/../../escaped");
+    EXPECT_EQ(log.errors.size(), 6U);
+    EXPECT_TRUE(fs::exists(SaveFile()));
+    EXPECT_FALSE(fs::exists(DataFolder::Path() / "save.meta"));
+}

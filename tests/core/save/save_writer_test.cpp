@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <semaphore>
+#include <thread>
+
+#include "core/save/save_controller.h"
+#include "core/save/save_wrappers.h"
+#include "engine/scene/random.h"
+#include "support/log_capture.h"
+
+using namespace Corvane;
+
+namespace {
+
+// Holds each write until the test lets it go.
+class GatedWrapper : public DefaultSaveWrapper {
+public:
+    bool Save(const GlobalSave& save, std::string_view /*fileName*/) override {
+        begun.release();
+        gate.acquire();
+        written.push_back(save.saveObjects.at(0).json);
+        return true;
+    }
+
+    std::counting_semaphore<> begun{0};
+    std::counting_semaphore<> gate{0};
+    std::vector<std::string> written;
+};
+
+class SlowWrapper : public DefaultSaveWrapper {
+public:
+    bool Save(const GlobalSave& save, std::string_view fileName) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return DefaultSaveWrapper::Save(save, fileName);
+    }
+};
+
+// Large enough for a write to take a while, and different in every generation.
+std::string Ballast(int generation) {
+    return std::string(20'000 + generation % 7 * 3000, static_cast<char>('a' + generation % 26));
+}
+
+void SaveGeneration(int generation, bool useThreads) {
+    SaveController::GetSaveObject<SimpleIntSave>("generation")->SetValue(generation);
+    SaveController::GetSaveObject<SimpleStringSave>("ballast")->SetValue(Ballast(generation));
+    SaveController::Save(true, useThreads);
+}
+
+// Loads the file, checks that it is whole, and gives its generation.
+int LoadGeneration() {
+    SaveController::UnloadStatic();
+    SaveController::Init();
+    const int generation = SaveController::GetSaveObject<SimpleIntSave>("generation")->Value();
+    EXPECT_TRUE(SaveController::GetSaveObject<SimpleStringSave>("ballast")->Value() == Ballast(generation));
+    return generation;
+}
+
+// Says through the pipe that it has saved once, and goes on saving until it is killed.
+[[noreturn]] void SaveForEver(int generation, int pipeEnd) {
+    alarm(60);  // in case the test itself dies
+    SaveGeneration(++generation, false);
+    if (write(pipeEnd, "!", 1) != 1) _exit(1);
+    while (true) SaveGeneration(++generation, false);
+}
+
+}  // namespace
+
+TEST(SaveWriter, AProcessKilledAtAnyMomentLeavesAWholeSave) {
+    SaveController::Init();
+    int generation = 1;
+    SaveGeneration(generation, false);
+
+    for (int round = 0; round < 60; ++round) {
+        std::array<int, 2> pipeEnds{};
+        ASSERT_EQ(pipe(pipeEnds.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SaveForEver(generation, pipeEnds[1]);
+
+        close(pipeEnds[1]);
+        char sign = 0;
+        EXPECT_EQ(read(pipeEnds[0], &sign, 1), 1);
+        close(pipeEnds[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(Random::Range(0, 15'000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const LogCapture log;
+        const int found = LoadGeneration();
+        ASSERT_GT(found, generation);
+        ASSERT_FALSE(log.Has("unreadable"));
+        generation = found;
+    }
+}
+
+TEST(SaveWriterThread, TheGameGoesOnDuringAWriteAndTheLastStateIsWrittenLast) {
+    const auto wrapper = std::make_shared<GatedWrapper>();
+    BaseSaveWrapper::ActiveWrapper() = wrapper;
+    SaveController::Init();
+    SaveGeneration(1, true);
+    wrapper->begun.acquire();
+    SaveGeneration(2, true);
+    SaveGeneration(3, true);
+    SaveController::GetSaveObject<SimpleIntSave>("generation")->SetValue(4);
+
+    wrapper->gate.release(3);
+    SaveController::WaitForPendingWrite();
+    EXPECT_EQ(wrapper->written, (std::vector<std::string>{R"({"value":1})", R"({"value":3})"}));
+}
+
+TEST(SaveWriterThread, TheProgramDoesNotExitWhileAWriteIsPending) {
+    SaveController::Init();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        BaseSaveWrapper::ActiveWrapper() = std::make_shared<SlowWrapper>();
+        SaveGeneration(1, true);
+        SaveGeneration(2, true);
+        std::exit(0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(LoadGeneration(), 2);
+}
