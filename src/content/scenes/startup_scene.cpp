@@ -1,10 +1,8 @@
+#include "content/kit/kit.h"
 #include "content/scenes/scenes.h"
 #include "core/startup/initializer.h"
 #include "core/startup/project_init_settings.h"
-#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_scaler.h"
-#include "engine/canvas/graphics/image.h"
-#include "engine/canvas/text/text.h"
 #include "engine/storage/assets.h"
 #include "ui/loading/loading_graphics.h"
 
@@ -22,26 +20,17 @@ void BuildInitializer() {
     initializer.eventSystem = Object::Create("Event System", &object.GetTransform());
 }
 
-Object& Cover(std::string name, const Object& parent) {
-    Object& cover = Object::Create<RectTransform>(std::move(name), &parent.GetTransform());
-    RectOf(cover).Stretch();
-    return cover;
-}
-
 void BuildLoadingScreen() {
-    Object& screen = Object::Create<RectTransform>("Loading Screen");
-    screen.AddComponent<Canvas>(Canvas::RenderMode::Overlay, kLoadingScreenOrder);
-    screen.AddComponent<GraphicRaycaster>();
-    auto& graphics = screen.AddComponent<LoadingGraphics>();
-    graphics.canvasScaler = screen.AddComponent<CanvasScaler>();
-    graphics.backgroundImage = Cover("Background", screen).AddComponent<Image>(Sprite(), Color::Hex(0x2B3168));
+    const Canvas& screen = kit::ScreenCanvas(nullptr, "Loading Screen", kLoadingScreenOrder);
+    auto& graphics = screen.GetObject().AddComponent<LoadingGraphics>();
+    graphics.canvasScaler = screen.GetComponent<CanvasScaler>();
+    graphics.backgroundImage = kit::Backdrop(screen, kit::kPanel);
 
-    Object& artwork = Cover("Artwork", screen);
-    graphics.artwork = artwork.AddComponent<CanvasGroup>();
-    Cover("Title", artwork).AddComponent<Text>("BRAKKAN", 170.0f).SetColor(Color::Hex(0xFFC531));
+    const RectTransform& artwork = kit::Box(screen, "Artwork");
+    graphics.artwork = artwork.GetObject().AddComponent<CanvasGroup>();
+    kit::Label(artwork, "BRAKKAN", 170, at::Center(0, 120, 960, 220), kit::kGold);
 
-    graphics.loadingText = Cover("Loading Text", screen).AddComponent<Text>("", 56.0f);
-    RectOf(*graphics.loadingText).Pin({0.5f, 0.0f}, {0.0f, 220.0f}, {800.0f, 100.0f});
+    graphics.loadingText = kit::Label(screen, "", 56, at::Bottom(0, 260, 800, 100));
 }
 
 }  // namespace
