@@ -4,6 +4,8 @@
 #include "core/startup/initializer_init_module.h"
 #include "core/startup/project_init_settings.h"
 #include "core/startup/screen_settings.h"
+#include "platform/audio/audio_init_module.h"
+#include "platform/haptics/haptic_init_module.h"
 #include "tween/tween_init_module.h"
 
 using namespace Corvane;
@@ -13,5 +15,7 @@ void RegisterInitModules() {
     ProjectInitSettings::RegisterModule<InitializerInitModule>(kCore, 999);
     ProjectInitSettings::RegisterModule<SaveInitModule>(kCore, 900);
     ProjectInitSettings::RegisterModule<TweenInitModule>(kCore, 800);
+    ProjectInitSettings::RegisterModule<AudioInitModule>(kCore);
+    ProjectInitSettings::RegisterModule<HapticInitModule>();
     ProjectInitSettings::RegisterModule<ScreenSettings>();
 }
