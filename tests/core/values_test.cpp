@@ -35,8 +35,10 @@ std::set<int> Outcomes(Draw draw) {
 TEST(StringHash, NeverChanges) {
     using namespace std::string_view_literals;
     const std::vector<std::pair<std::string_view, std::int32_t>> cases{
-        {"", 371857150},       {"a", 372029373},           {"abc", 1099313834}, {"abc\0def"sv, 1099313834},
-        {"level", 1594891052}, {"Experience", -1592477018}, {"é€😀", 2053399070}};
+        {"", 371857150},       {"a", 372029373},
+        {"abc", 1099313834},   {"abc\0def"sv, 1099313834},
+        {"level", 1594891052}, {"Experience", -1592477018},
+        {"é€😀", 2053399070}};
     for (const auto& [text, hash] : cases) EXPECT_EQ(StringHash(text), hash) << text;
 }
 

@@ -82,7 +82,7 @@ public:
 class GamePlayHelper {
 public:
     // Turns a direction clockwise as the viewer sees it, and gives its x and y at a length of 1. A direction
-    // within 2 degrees of straight down is first tipped to TorvelHelper::Down.
+    // that is zero, or within 2 degrees of straight down, is first tipped to TorvelHelper::Down.
     static Vector2 RotateDirection(Vector3 origin, float angle);
     static Vector2 RotateDirection(Vector2 origin, float angle) { return RotateDirection(Vector3(origin, 0), angle); }
 };

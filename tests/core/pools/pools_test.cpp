@@ -27,9 +27,8 @@ struct Counting : Component, Halvek::IPoolable {
 
 template <class T = Plain>
 ObjectTemplate TemplateWith(std::string name) {
-    return {std::move(name), [](Transform* parent) -> Object& {
-                return Object::Create("", parent).AddComponent<T>().GetObject();
-            }};
+    return {std::move(name),
+            [](Transform* parent) -> Object& { return Object::Create("", parent).AddComponent<T>().GetObject(); }};
 }
 
 }  // namespace
@@ -95,8 +94,7 @@ TEST(Pool, ANameBelongsToTheFirstPoolUntilThatOneEnds) {
 }
 
 TEST(PoolMultiple, PicksTemplatesByWeight) {
-    PoolMultiple pool({{TemplateWith("A"), 1}, {TemplateWith<AutoDestroy>("B"), 0},
-                       {TemplateWith<Counting>("C"), 3}},
+    PoolMultiple pool({{TemplateWith("A"), 1}, {TemplateWith<AutoDestroy>("B"), 0}, {TemplateWith<Counting>("C"), 3}},
                       "Mixed");
     int heavy = 0;
     for (int draw = 0; draw < 400; ++draw) {
