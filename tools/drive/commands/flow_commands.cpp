@@ -1,0 +1,58 @@
+// The start of the game, the passing of time, and scenes.
+
+#include "drive/command.h"
+#include "drive/driver.h"
+#include "drive/gestures.h"
+#include "engine/scene/calendar.h"
+#include "engine/scene/scene.h"
+
+namespace Drive {
+namespace {
+
+Step ReadStart(LineReader& /*line*/) {
+    return [](Driver& driver) {
+        if (Input::PreferredDevice() == InputDevice::Gamepad) Input::ConnectGamepad();
+        driver.StartGame();
+        driver.RunFrame();  // builds the first scene
+        driver.RunFrame();  // starts it
+    };
+}
+
+Step ReadWait(LineReader& line) {
+    return [seconds = line.NextSeconds()](Driver& driver) { driver.RunSeconds(seconds); };
+}
+
+Step ReadClock(LineReader& line) {
+    return [hours = line.NextNumber()](Driver& /*driver*/) { Calendar::Skip(hours * 3600.0); };
+}
+
+Step ReadBackground(LineReader& /*line*/) {
+    return &VisitBackground;
+}
+
+Step ReadExpectScene(LineReader& line) {
+    return [name = line.NextText()](Driver& driver) {
+        if (!driver.WaitUntil([&] { return Scene::ActiveName() == name; })) {
+            throw StepFailure(fmt::format("the scene is \"{}\"", Scene::ActiveName()));
+        }
+    };
+}
+
+Step ReadAllowError(LineReader& line) {
+    return [text = line.NextText()](Driver& driver) { driver.AllowError(text); };
+}
+
+}  // namespace
+
+std::vector<Command> FlowCommands() {
+    return {
+        {"start", "", ReadStart},
+        {"wait", "SECONDS", ReadWait},
+        {"clock", "HOURS", ReadClock},
+        {"background", "", ReadBackground},
+        {"expect scene", "NAME", ReadExpectScene},
+        {"allow error", "\"TEXT\"", ReadAllowError},
+    };
+}
+
+}  // namespace Drive
