@@ -101,7 +101,8 @@ TEST_F(DriverTest, TapsByTextAndByNameAndTakesAShot) {
         expect text "Bought 11"
         expect no text "Bought 1"
         expect pref bought 11
-        shot )" + shot), "");
+        shot )" + shot),
+              "");
     EXPECT_THAT(Files::Read(shot).value_or(""), testing::StartsWith("\x89PNG"));
 }
 
@@ -112,7 +113,8 @@ TEST_F(DriverTest, CannotTapThroughACoverAndGivesUpAfterFifteenSeconds) {
     EXPECT_EQ(Shop::Get().bought, 0);
     EXPECT_NEAR(Time::UnscaledNow(), 15.0f, 0.2f);
 
-    for (const char* line : {"expect text Sold", "expect no text Bought", "expect scene Game", "expect pref bought 1"}) {
+    for (const char* line :
+         {"expect text Sold", "expect no text Bought", "expect scene Game", "expect pref bought 1"}) {
         EXPECT_THAT(FailureOf(line), HasSubstr(line));
     }
 }
@@ -157,7 +159,8 @@ TEST_F(DriverTest, PutsARecordIntoTheSaveAndFollowsItsChanges) {
     EXPECT_EQ(FailureOf(R"(expect save coins value 6
                            expect save bag items.0.name "key"
                            expect save bag items.0.isNew true
-                           expect save bag items.1 none)"), "");
+                           expect save bag items.1 none)"),
+              "");
     EXPECT_THAT(FailureOf("expect save coins value 5"), HasSubstr(R"(the record is {"value":6})"));
 }
 

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds kMinimisedNap{50};
+constexpr int kUsualRefreshRate = 60;
 
 std::atomic<bool> wasSignalled = false;
 
@@ -33,7 +34,8 @@ void SetSignalHandlers(void (*handler)(int)) {
 int FrameRateLimit() {
     if (Screen::TargetFrameRate() > 0) return Screen::TargetFrameRate();
     const Screen::RefreshRate rate = Screen::GetRefreshRate();
-    const int refreshes = std::max(rate.numerator / std::max(rate.denominator, 1), 30);
+    const bool isKnown = rate.denominator > 0 && rate.numerator >= rate.denominator;
+    const int refreshes = isKnown ? rate.numerator / rate.denominator : kUsualRefreshRate;
     return Quality::VSyncCount() > 0 ? 2 * refreshes : refreshes;
 }
 

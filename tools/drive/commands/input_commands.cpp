@@ -16,10 +16,17 @@ template <class Value>
 using Names = std::vector<std::pair<std::string_view, Value>>;
 
 const Names<Key> kKeys{
-    {"W", Key::W},           {"A", Key::A},           {"S", Key::S},
-    {"D", Key::D},           {"Up", Key::UpArrow},    {"Left", Key::LeftArrow},
-    {"Down", Key::DownArrow}, {"Right", Key::RightArrow}, {"Space", Key::Space},
-    {"Enter", Key::Enter},   {"Escape", Key::Escape},
+    {"W", Key::W},
+    {"A", Key::A},
+    {"S", Key::S},
+    {"D", Key::D},
+    {"Up", Key::UpArrow},
+    {"Left", Key::LeftArrow},
+    {"Down", Key::DownArrow},
+    {"Right", Key::RightArrow},
+    {"Space", Key::Space},
+    {"Enter", Key::Enter},
+    {"Escape", Key::Escape},
 };
 
 const Names<GamepadButton> kButtons{

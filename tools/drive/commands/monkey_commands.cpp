@@ -32,7 +32,7 @@ private:
 
     void MakeMove() {
         static constexpr Move kMoves[] = {
-            {48, &Monkey::PressControl}, {10, &Monkey::PressAnywhere}, {4, &Monkey::PressWithTwoFingers},
+            {48, &Monkey::PressControl}, {10, &Monkey::PressAnywhere},    {4, &Monkey::PressWithTwoFingers},
             {16, &Monkey::Drag},         {18, &Monkey::UseKeysOrGamepad}, {2, &Monkey::LoseFocus},
             {2, &Monkey::JumpClock},
         };

@@ -54,7 +54,8 @@ Step ReadExpectSave(LineReader& line) {
 }
 
 Step ReadPrintSave(LineReader& line) {
-    return [key = line.NextText()](Driver& /*driver*/) { fmt::print("{} = {}\n", key, Record(key).value_or(kMissing)); };
+    return
+        [key = line.NextText()](Driver& /*driver*/) { fmt::print("{} = {}\n", key, Record(key).value_or(kMissing)); };
 }
 
 }  // namespace
