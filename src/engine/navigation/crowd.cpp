@@ -4,6 +4,7 @@
 #include <DetourCrowd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/navigation/walkable_mesh.h"
 #include "engine/scene/frame_loop.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/ragdoll.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/storage/assets.h"

@@ -1,6 +1,7 @@
 #include "engine/physics/simulated_body.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/collider.h"
 #include "engine/scene/game_time.h"
