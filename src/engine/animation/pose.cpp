@@ -105,7 +105,11 @@ void Pose::Write(const Bone& bone) {
 
     Transform& transform = *bone.transform;
     if (isKeyed(Channel::X)) {
-        const Vector3 position = bone.restPosition + mixed(Channel::X);
+        // An axis without keys is left to other code: a pickup bobs wherever it has landed.
+        Vector3 position = bone.rect ? bone.rect->AnchoredPosition3D() : transform.LocalPosition();
+        for (int axis = 0; axis < 3; ++axis) {
+            if (bone.keyed[axis]) position[axis] = bone.restPosition[axis] + bone.mixed[axis];
+        }
         if (bone.rect) {
             bone.rect->SetAnchoredPosition3D(position);
         } else {

@@ -176,8 +176,9 @@ TEST_F(AnimatorTest, OneClipDrivesAnInterfaceObjectInRealTime) {
 
     RunSeconds(0.5f);
     EXPECT_NEAR(group.Alpha(), 0.5f, 0.001f);
+    RectOf(panel).SetAnchoredPosition({30, 0});
     RunFrames(7);
-    EXPECT_TRUE(IsNear(RectOf(panel).AnchoredPosition(), {0, 110})) << "a held value does not swing";
+    EXPECT_TRUE(IsNear(RectOf(panel).AnchoredPosition(), {30, 110})) << "a held value stays; x has no keys";
     EXPECT_TRUE(animation.IsPlaying());
     RunSeconds(0.5f);
     EXPECT_FALSE(animation.IsPlaying());
