@@ -2,9 +2,13 @@
 
 #include "content/init_modules.h"
 #include "content/scenes/scenes.h"
+#include "engine/animation/animation_library.h"
+#include "engine/particles/effects.h"
 #include "engine/scene/scene.h"
 
 void RegisterContent() {
+    AnimationLibrary::LoadAll();
+    Effects::LoadAll();
     RegisterInitModules();
 
     // The program starts in the first scene, which loads the one after it.

@@ -64,6 +64,10 @@ ObjectTemplate Effects::Template(std::string_view name, Start start) {
             }};
 }
 
+void Effects::LoadAll() {
+    GetCatalogue();
+}
+
 const std::vector<EmitterSettings>& Effects::Emitters(std::string_view name) {
     const auto found = GetCatalogue().find(name);
     if (found == GetCatalogue().end()) throw AssetError(fmt::format("effects: no effect is named \"{}\"", name));

@@ -24,6 +24,8 @@ public:
     // The same as a template, for pools.
     static ObjectTemplate Template(std::string_view name, Start start = Start::WhenPlayed);
 
+    // Reads every file now, so that a bad one is found at the start.
+    static void LoadAll();
     static const std::vector<EmitterSettings>& Emitters(std::string_view name);
     static std::vector<std::string> Names();
 };
