@@ -87,6 +87,14 @@ void CheckPart(const Archive& archive, const ModelPart& part) {
     }
 }
 
+// Boxes are left alone: their corners follow the detail.
+void HandDownSides(ModelPart& group) {
+    for (ModelPart& part : group.parts) {
+        if (part.sides == 0 && part.kind != Kind::Box && part.kind != Kind::Wedge) part.sides = group.sides;
+        HandDownSides(part);
+    }
+}
+
 ModelPart ReadPart(Archive archive, std::string source) {
     ModelPart part;
     part.source = std::move(source);
@@ -96,6 +104,7 @@ ModelPart ReadPart(Archive archive, std::string source) {
     ReadOneOrMany(archive, "color", part.color);
     ReadOneOrMany(archive, "repeat", part.repeats);
     CheckPart(archive, part);
+    HandDownSides(part);
     return part;
 }
 
