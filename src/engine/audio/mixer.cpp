@@ -5,6 +5,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <SDL_audio.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/scene/log.h"
 #include "engine/storage/assets.h"
@@ -15,6 +17,22 @@ struct Mixer::Device {
 };
 
 namespace {
+
+// OpenAL plays a centred mono sound 4.5 dB down. Making that up lets effects and music be balanced by their files.
+constexpr float kMonoGain = 1.68f;
+
+// With no sound card the system's libraries print a screenful, where our one warning says it all.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    const bool canMute = terminal >= 0 && nowhere >= 0;
+    if (canMute) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (canMute) dup2(terminal, STDERR_FILENO);
+    if (terminal >= 0) close(terminal);
+    if (nowhere >= 0) close(nowhere);
+    return device;
+}
 
 // Decodes a WAV file of any sample format into a 16-bit buffer, or gives 0.
 ALuint LoadBuffer(const std::filesystem::path& path) {
@@ -69,7 +87,7 @@ bool Voice::HasEnded() const {
 
 void Voice::Apply(const VoiceSettings& settings) const {
     if (!HasMixer()) return;
-    alSourcef(source, AL_GAIN, settings.gain);
+    alSourcef(source, AL_GAIN, settings.gain * fullGain);
     alSourcef(source, AL_PITCH, settings.pitch);
     alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
     // OpenAL's listener stays at the origin, looking down negative z.
@@ -86,7 +104,7 @@ void Voice::Pause() const {
 }
 
 std::shared_ptr<Mixer> Mixer::OpenDevice() {
-    return Start({alcOpenDevice(nullptr)}, {});
+    return Start({OpenDefaultDeviceQuietly()}, {});
 }
 
 std::shared_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {
@@ -130,7 +148,11 @@ std::unique_ptr<Voice> Mixer::CreateVoice(AudioClip clip) {
     if (source == 0) return nullptr;
     alSourcei(source, AL_BUFFER, static_cast<ALint>(entry->second));
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // stereo music keeps its own width
-    return std::make_unique<Voice>(weak_from_this(), source);
+    alSourcef(source, AL_MAX_GAIN, kMonoGain);
+
+    ALint channels = 1;
+    alGetBufferi(entry->second, AL_CHANNELS, &channels);
+    return std::make_unique<Voice>(weak_from_this(), source, channels == 1 ? kMonoGain : 1.0f);
 }
 
 void Mixer::Render(int frames, std::vector<float>& samples) const {

@@ -23,7 +23,8 @@ struct VoiceSettings {
 // One clip being mixed. It may outlive its mixer, after which only HasMixer means anything.
 class Voice {
 public:
-    Voice(std::weak_ptr<Mixer> owner, unsigned sourceName) : mixer(std::move(owner)), source(sourceName) {}
+    Voice(std::weak_ptr<Mixer> owner, unsigned sourceName, float gain)
+        : mixer(std::move(owner)), source(sourceName), fullGain(gain) {}
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();
@@ -38,6 +39,7 @@ public:
 private:
     std::weak_ptr<Mixer> mixer;
     unsigned source;
+    float fullGain;  // at a volume of 1
 };
 
 // An open device with the clips that it has been given. There is one at a time.

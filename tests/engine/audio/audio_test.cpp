@@ -69,7 +69,7 @@ TEST(AudioClip, ARecordingReplacesTheRenderedSoundAndABrokenOneIsFatal) {
 
     EXPECT_FLOAT_EQ(AudioClip::Named("explode").Length(), 0.5f);
     SourceOf("explode").Play();
-    EXPECT_GT(ListenFor(0.5f).left, 0.2f);
+    EXPECT_NEAR(ListenFor(0.5f).left, 0.5f, 0.03f);  // as loud as the file
     EXPECT_THAT([] { AudioClip::Named("door"); }, ThrowsMessage<AssetError>(HasSubstr("door.wav")));
 }
 
