@@ -24,7 +24,7 @@ test: setup
 
 # `make bench ONLY=Room` runs the benchmarks whose names hold "Room".
 bench: setup
-	$(call make_targets,release,brakkan brakkan-bench)
+	$(call make_targets,release,brakkan-bench)
 	build/release/brakkan-bench --json build/release/bench.json $(ONLY)
 
 sanitize: sanitize-threads sanitize-memory

@@ -5,6 +5,7 @@
 #include "drive/gestures.h"
 #include "engine/scene/calendar.h"
 #include "engine/scene/scene.h"
+#include "ui/loading/loading_graphics.h"
 
 namespace Drive {
 namespace {
@@ -15,6 +16,9 @@ Step ReadStart(LineReader& /*line*/) {
         driver.StartGame();
         driver.RunFrame();  // builds the first scene
         driver.RunFrame();  // starts it
+        if (!driver.WaitUntil([] { return Scene::FindComponent<Corvane::LoadingGraphics>() == nullptr; })) {
+            throw StepFailure("the loading screen does not go away");
+        }
     };
 }
 
