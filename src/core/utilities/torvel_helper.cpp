@@ -41,7 +41,7 @@ int TorvelHelper::ConvertToInt(float value) {
 }
 
 Vector2 GamePlayHelper::RotateDirection(Vector3 origin, float angle) {
-    if (Length(origin) < 1e-15f || Angle(origin, -kUp) < 2.0f) origin = Vector3(TorvelHelper::Down, 0.0f);
+    if (Angle(origin, -kUp) < 2.0f) origin = Vector3(TorvelHelper::Down, 0.0f);
     return Normalized(Vector2(AngleAxis(angle, -kForward) * origin));
 }
 

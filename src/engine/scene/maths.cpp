@@ -120,6 +120,7 @@ Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep) {
 }
 
 float Angle(Vector3 a, Vector3 b) {
+    if (a == kZero || b == kZero) return 0.0f;  // a dot product of -0 would give 180
     return std::atan2(Length(glm::cross(a, b)), glm::dot(a, b)) * kRadiansToDegrees;
 }
 
