@@ -20,3 +20,8 @@ add_library(engine_libraries INTERFACE)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(engine_libraries INTERFACE
     PkgConfig::SYSTEM_LIBRARIES nlohmann_json::nlohmann_json Recast Detour DetourCrowd)
+
+if(CMAKE_CXX_FLAGS_DEBUG MATCHES "sanitize=address")
+    add_library(keep_libraries_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/keep_libraries_loaded.cpp)
+    target_link_libraries(common INTERFACE keep_libraries_loaded $<TARGET_OBJECTS:keep_libraries_loaded>)
+endif()
