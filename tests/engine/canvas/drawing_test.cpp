@@ -43,7 +43,8 @@ TEST_F(CanvasDrawing, FillsShowTheRightPart) {
         image.SetFillAmount(test.amount);
         Draw();
         std::string quarters;
-        for (const Vector3 color : {At(50, 150), At(150, 150), At(50, 50), At(150, 50)}) quarters += color.x > 0.5f ? 'X' : '.';
+        for (const Vector3 color : {At(50, 150), At(150, 150), At(50, 50), At(150, 50)})
+            quarters += color.x > 0.5f ? 'X' : '.';
         EXPECT_EQ(quarters, test.quarters);
     }
 }
