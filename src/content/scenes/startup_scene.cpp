@@ -20,17 +20,35 @@ void BuildInitializer() {
     initializer.eventSystem = Object::Create("Event System", &object.GetTransform());
 }
 
+// The hero in the desert, under the game's name.
+void BuildTitleArtwork(const RectTransform& artwork) {
+    constexpr float kHorizon = -260.0f;
+    kit::Picture(artwork, "ui/fade", at::Fill(), kit::kBlue);
+    kit::Rays(artwork, at::Center(0, -60, 1700, 1700), kWhite.WithAlpha(0.35f));
+    kit::Icon(artwork, "decor/cloud", at::Center(-340, 760, 300, 300));
+    kit::Icon(artwork, "decor/cloud", at::Center(370, 250, 220, 220));
+    kit::Picture(artwork, "decor/mesas", at::MiddleBand(kHorizon + 118, 240));
+    kit::Picture(artwork, "", {{0.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, kHorizon / 2}, {0.0f, kHorizon}}, kit::kSand);
+    kit::Icon(artwork, "decor/cactus", at::Center(-420, -500, 260, 260));
+    kit::Icon(artwork, "decor/rock", at::Center(410, -590, 130, 130));
+    kit::Icon(artwork, "portraits/bandit", at::Center(-330, -190, 270, 270));
+    kit::Icon(artwork, "portraits/skeleton", at::Center(390, -220, 270, 270));
+    kit::Picture(artwork, "ui/circle_plain", at::Center(0, -545, 420, 80), kit::kInk.WithAlpha(0.15f));
+    kit::Icon(artwork, "portraits/scout", at::Center(30, -200, 720, 720));
+    kit::Label(artwork, "BRAKKAN", 200, at::Center(0, 500, 1020, 260), kit::kGold);
+}
+
 void BuildLoadingScreen() {
     const Canvas& screen = kit::ScreenCanvas(nullptr, "Loading Screen", kLoadingScreenOrder);
     auto& graphics = screen.GetObject().AddComponent<LoadingGraphics>();
     graphics.canvasScaler = screen.GetComponent<CanvasScaler>();
-    graphics.backgroundImage = kit::Backdrop(screen, kit::kPanel);
+    graphics.backgroundImage = kit::Backdrop(screen, Color::Hex(0xBCEBFB));
 
     const RectTransform& artwork = kit::Box(screen, "Artwork");
     graphics.artwork = artwork.GetObject().AddComponent<CanvasGroup>();
-    kit::Label(artwork, "BRAKKAN", 170, at::Center(0, 120, 960, 220), kit::kGold);
+    BuildTitleArtwork(artwork);
 
-    graphics.loadingText = kit::Label(screen, "", 56, at::Bottom(0, 260, 800, 100));
+    graphics.loadingText = kit::Label(screen, "", 56, at::Bottom(0, 190, 800, 100));
 }
 
 }  // namespace
