@@ -21,10 +21,10 @@ TEST(Ease, EveryCurveJoinsItsEndsWithoutJumpsAndSurvivesTheLastStep) {
 
 TEST(Ease, GivesTheKnownValues) {
     // At a quarter of the way, in the order of the types.
-    const float quarter[] = {0.25f,     0.0625f,   0.4375f,   0.125f,    0.015625f,  0.578125f, 0.0625f,    0.003906f,
-                             0.683594f, 0.03125f,  0.000977f, 0.762695f, 0.015625f,  0.076120f, 0.382683f,  0.146447f,
-                             0.031754f, 0.661438f, 0.066987f, 0.005524f, 0.823223f,  0.015625f, -0.005104f, 0.932350f,
-                             -0.011049f, -0.161152f, 1.108455f, -0.1875f, 0.041136f, 0.472656f, 0.140625f};
+    const float quarter[] = {0.25f,      0.0625f,    0.4375f,   0.125f,    0.015625f, 0.578125f, 0.0625f,    0.003906f,
+                             0.683594f,  0.03125f,   0.000977f, 0.762695f, 0.015625f, 0.076120f, 0.382683f,  0.146447f,
+                             0.031754f,  0.661438f,  0.066987f, 0.005524f, 0.823223f, 0.015625f, -0.005104f, 0.932350f,
+                             -0.011049f, -0.161152f, 1.108455f, -0.1875f,  0.041136f, 0.472656f, 0.140625f};
     for (const Ease::Type ease : EnumValues<Ease::Type>()) {
         EXPECT_NEAR(Ease::Interpolate(0.25f, ease), quarter[static_cast<int>(ease)], 2e-5f) << EnumName(ease);
     }
@@ -36,7 +36,8 @@ TEST(Ease, GivesTheKnownValues) {
 }
 
 TEST(Ease, NamedCurvesSpanTheirKeysAndAMissingOneFallsBack) {
-    const CustomEasingFunction curves[] = {{"Long", AnimationCurve::Linear(0, 0, 2, 4)}, {"Long", AnimationCurve::Constant(9)}};
+    const CustomEasingFunction curves[] = {{"Long", AnimationCurve::Linear(0, 0, 2, 4)},
+                                           {"Long", AnimationCurve::Constant(9)}};
     Ease::Init(curves);
     EXPECT_FLOAT_EQ(Ease::GetCustomEasingFunction("Long").Interpolate(0.5f), 2.0f);
 

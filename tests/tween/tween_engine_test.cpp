@@ -138,7 +138,9 @@ TEST_F(TweenEngine, ACollectionCallsBackOnceByTimeButForEachCaseWhenCompleted) {
 
 TEST_F(TweenEngine, SurvivesLostTargetsFailingCallbacksAndUnloadingFromInside) {
     const LogCapture log;
-    DOScale(thing, 2.0f, 1.0f).OnComplete(Count()).OnTimeReached(0.1f, {this, [this] { DestroyNow(thing.GetObject()); }});
+    DOScale(thing, 2.0f, 1.0f).OnComplete(Count()).OnTimeReached(0.1f, {this, [this] {
+                                                                            DestroyNow(thing.GetObject());
+                                                                        }});
     Tween::DelayedCall(0.1f, [] { throw std::runtime_error("broken"); });
     Tween::DelayedCall(0.1f, Count());
     RunSeconds(1.5f);

@@ -24,7 +24,8 @@ void MeasureMoveCases(benchmark::State& state, int count) {
         FrameLoop::Step(kFrame);
         allocations += Bench::AllocationCount() - before;
     }
-    Bench::Report(fmt::format("allocations while {} move cases run", count), static_cast<double>(allocations), "allocations", 0);
+    Bench::Report(fmt::format("allocations while {} move cases run", count), static_cast<double>(allocations),
+                  "allocations", 0);
     Bench::ReportTime(fmt::format("one of {} move cases, a frame", count), Bench::kNanoseconds, 20, count);
 }
 

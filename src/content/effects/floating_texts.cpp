@@ -52,7 +52,8 @@ Object& BuildText(const HitLook& look, Transform* parent) {
 // Spawning sets the root's rotation, so the label leans on an object of its own.
 Object& BuildText(const StarsLook& look, Transform* parent) {
     Object& root = Object::Create("Stars Text", parent);
-    auto& label = Object::Create<RectTransform>("Label", &root.GetTransform()).AddComponent<WorldText>("", look.fontSize);
+    auto& label =
+        Object::Create<RectTransform>("Label", &root.GetTransform()).AddComponent<WorldText>("", look.fontSize);
     label.GetTransform().SetLocalEulerAngles({look.pitch, 0.0f, 0.0f});
 
     auto& icon = Object::Create<RectTransform>("Icon", &label.GetTransform()).AddComponent<Image>(look.icon);

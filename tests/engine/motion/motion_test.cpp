@@ -22,7 +22,8 @@ TEST(MotionEases, RunFromZeroToOneWithoutJumps) {
     for (const MotionEase ease : EnumValues<MotionEase>()) {
         for (int step = 0; step <= 1000; ++step) {
             const float progress = static_cast<float>(step) / 1000.0f;
-            ASSERT_NEAR(EvaluateEase(ease, progress), EvaluateEase(ease, progress + 0.001f), 0.05f) << EnumName(ease) << " at " << progress;
+            ASSERT_NEAR(EvaluateEase(ease, progress), EvaluateEase(ease, progress + 0.001f), 0.05f)
+                << EnumName(ease) << " at " << progress;
         }
     }
     EXPECT_NEAR(EvaluateEase(MotionEase::OutBack, 0.5f), 1.0877f, 1e-4f);
@@ -53,7 +54,8 @@ TEST_F(Motions, Loop) {
         float inSecondRun;
         float atEnd;
     };
-    for (const Case row : {Case{MotionLoop::Restart, 1, 4}, {MotionLoop::BackAndForth, 3, 0}, {MotionLoop::Incremental, 5, 8}}) {
+    for (const Case row :
+         {Case{MotionLoop::Restart, 1, 4}, {MotionLoop::BackAndForth, 3, 0}, {MotionLoop::Incremental, 5, 8}}) {
         thing.SetLocalPosition(kZero);
         Slide(4.0f, 1.0f).SetLoops(2, row.loop);
         RunSeconds(1.25f);
@@ -114,7 +116,8 @@ TEST_F(Motions, AreKilledByTargetByDestructionAndFromInside) {
 }
 
 TEST_F(Motions, TurnTheWayTheyAreTold) {
-    for (const auto& [turn, halfway] : {std::pair{MotionTurn::Shortest, 340.0f}, {MotionTurn::Unwrapped, 160.0f}, {MotionTurn::AddLocally, 170.0f}}) {
+    for (const auto& [turn, halfway] :
+         {std::pair{MotionTurn::Shortest, 340.0f}, {MotionTurn::Unwrapped, 160.0f}, {MotionTurn::AddLocally, 170.0f}}) {
         thing.SetEulerAngles({0, 0, 20});
         const Motion spin = Motion::LocalRotate(thing, {0, 0, 300}, 1.0f, turn).SetEase(MotionEase::Linear);
         RunSeconds(0.5f);
@@ -150,7 +153,8 @@ TEST_F(Motions, TypingKeepsTagsAndCharactersWhole) {
     RunSeconds(0.6f);
     EXPECT_EQ(label.GetText(), goal);
 
-    Motion::Type(label, "open", 1.0f, {.scramble = MotionScramble::Custom, .scrambleCharacters = "#"}).SetEase(MotionEase::Linear);
+    Motion::Type(label, "open", 1.0f, {.scramble = MotionScramble::Custom, .scrambleCharacters = "#"})
+        .SetEase(MotionEase::Linear);
     RunSeconds(0.5f);
     EXPECT_EQ(label.GetText(), "op##");
 }
