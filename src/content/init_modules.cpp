@@ -4,6 +4,7 @@
 #include "core/startup/initializer_init_module.h"
 #include "core/startup/project_init_settings.h"
 #include "core/startup/screen_settings.h"
+#include "economy/currencies/currency_init_module.h"
 #include "platform/audio/audio_init_module.h"
 #include "platform/haptics/haptic_init_module.h"
 #include "tween/tween_init_module.h"
@@ -16,6 +17,7 @@ void RegisterInitModules() {
     ProjectInitSettings::RegisterModule<SaveInitModule>(kCore, 900);
     ProjectInitSettings::RegisterModule<TweenInitModule>(kCore, 800);
     ProjectInitSettings::RegisterModule<AudioInitModule>(kCore);
+    ProjectInitSettings::RegisterModule<CurrencyInitModule>();
     ProjectInitSettings::RegisterModule<HapticInitModule>();
     ProjectInitSettings::RegisterModule<ScreenSettings>();
 }

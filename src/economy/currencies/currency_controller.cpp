@@ -1,0 +1,93 @@
+#include "economy/currencies/currency_controller.h"
+
+#include <stdexcept>
+
+#include "core/save/save_controller.h"
+#include "engine/scene/errors.h"
+#include "engine/scene/log.h"
+
+namespace Corvane {
+namespace {
+
+int Saturate(std::int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
+
+void Store(Currency& currency, int amount, int difference) {
+    currency.SetAmount(amount);
+    SaveController::MarkAsSaveIsRequired();
+    currency.InvokeChangeEvent(difference);
+}
+
+void Change(Currency& currency, std::int64_t difference) {
+    Store(currency, Saturate(currency.Amount() + difference), Saturate(difference));
+}
+
+void AttachSave(Currency& currency) {
+    const std::string key = fmt::format("currency:{}", static_cast<int>(currency.GetCurrencyType()));
+    auto* save = SaveController::GetSaveObject<Currency::Save>(key);
+    if (!save) throw FatalError("The \"Currencies\" module must come after \"Save Controller\".");
+    if (save->amount == Currency::Save::kNeverSaved) save->amount = currency.DefaultAmount();
+    currency.SetSave(save);
+}
+
+}  // namespace
+
+void CurrencyController::Init(CurrencyDatabase& database) {
+    if (isInitialized) return;
+
+    currencies = database.Currencies();
+    for (std::size_t index = 0; index < currencies.size(); ++index) {
+        const CurrencyType type = currencies[index].GetCurrencyType();
+        if (!currenciesLink.try_emplace(type, index).second) {
+            Log::Error("[Currency Syste]: Currency with type {0} added to database twice!", EnumName(type));
+        }
+        AttachSave(currencies[index]);
+    }
+    isInitialized = true;
+}
+
+void CurrencyController::UnloadStatic() {
+    currencies = {};
+    currenciesLink.clear();
+    isInitialized = false;
+}
+
+Currency& CurrencyController::GetCurrency(CurrencyType currencyType) {
+    const auto found = currenciesLink.find(currencyType);
+    if (found == currenciesLink.end()) {
+        throw std::out_of_range("The currency database has no " + EnumName(currencyType) + ".");
+    }
+    return currencies[found->second];
+}
+
+int CurrencyController::Get(CurrencyType currencyType) {
+    return GetCurrency(currencyType).Amount();
+}
+
+bool CurrencyController::HasAmount(CurrencyType currencyType, int amount) {
+    return Get(currencyType) >= amount;
+}
+
+void CurrencyController::Set(CurrencyType currencyType, int amount) {
+    Store(GetCurrency(currencyType), amount, 0);
+}
+
+void CurrencyController::Add(CurrencyType currencyType, int amount) {
+    Change(GetCurrency(currencyType), amount);
+}
+
+void CurrencyController::Substract(CurrencyType currencyType, int amount) {
+    Change(GetCurrency(currencyType), -std::int64_t{amount});
+}
+
+void CurrencyController::SubscribeGlobalCallback(const CurrencyCallback& callback) {
+    for (Currency& currency : currencies) currency.OnCurrencyChanged.Add(callback);
+}
+
+void CurrencyController::UnsubscribeGlobalCallback(const CurrencyCallback& callback) {
+    for (Currency& currency : currencies) currency.OnCurrencyChanged.Remove(callback);
+}
+
+}  // namespace Corvane
