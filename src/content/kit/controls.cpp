@@ -66,9 +66,14 @@ ButtonParts ButtonFace(Parent parent, std::string_view text, Tone tone, const Pl
 
 ::Button& IconButton(Parent parent, std::string name, std::string_view sprite, Tone tone, const Place& place) {
     ::Button& button = Named(std::move(name), Button(parent, "", tone, place));
-    const float margin = std::min(place.size.x, place.size.y) * 0.16f;
-    Icon(PartsOf(button).content, sprite, at::Fill(margin, margin + 2.0f, margin, margin - 6.0f));
+    ButtonIcon(button, sprite);
     return button;
+}
+
+Image& ButtonIcon(const Component& button, std::string_view sprite) {
+    const Vector2 size = RectOf(button).Size();
+    const float margin = std::min(size.x, size.y) * 0.16f;
+    return Icon(PartsOf(button).content, sprite, at::Fill(margin, margin + 2.0f, margin, margin - 6.0f));
 }
 
 ::Button& CloseButton(Parent parent, const Place& place) {

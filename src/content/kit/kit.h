@@ -119,6 +119,8 @@ ButtonParts ButtonFace(Parent parent, std::string_view text, Tone tone, const Pl
 // A button that sinks when pressed and turns grey when it is not interactable. It is named after its text.
 ::Button& Button(Parent parent, std::string_view text, Tone tone, const Place& place);
 ::Button& IconButton(Parent parent, std::string name, std::string_view sprite, Tone tone, const Place& place);
+// Puts an icon over the whole content of anything that was made on a ButtonFace.
+Image& ButtonIcon(const Component& button, std::string_view sprite);
 // The red cross, named "Close".
 ::Button& CloseButton(Parent parent, const Place& place = at::TopRight(36.0f, 36.0f, 108.0f, 108.0f));
 // A bare text that can be tapped, for the lesser choice.
@@ -139,6 +141,8 @@ struct BarParts {
 
 // The dark groove of a bar. The returned rectangle is where its fill goes.
 RectTransform& Groove(Parent parent, const Place& place);
+// The empty label over a groove's fill, for a bar of that height.
+Text& BarLabel(Parent groove, float barHeight);
 BarParts Bar(Parent parent, Tone tone, const Place& place);
 ::Slider& Slider(Parent parent, Tone tone, const Place& place);
 

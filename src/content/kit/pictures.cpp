@@ -69,12 +69,15 @@ RectTransform& Groove(Parent parent, const Place& place) {
     return Box(frame, "Groove", at::Fill(kGrooveWall - 1.0f));
 }
 
+Text& BarLabel(Parent groove, float barHeight) {
+    return Label(groove, "", Clamp(barHeight * 0.66f, 24.0f, 44.0f), at::Fill(8.0f, -8.0f, 8.0f, -8.0f));
+}
+
 BarParts Bar(Parent parent, Tone tone, const Place& place) {
     RectTransform& groove = Groove(parent, place);
     Image& fill = Named("Fill", Picture(groove, Toned("fill", tone).Name(), at::Fill()));
     fill.SetFill(Image::Fill::LeftToRight);
-    Text& label = Label(groove, "", Clamp(place.size.y * 0.66f, 24.0f, 44.0f), at::Fill(8.0f, -8.0f, 8.0f, -8.0f));
-    return {*groove.Parent()->GetComponent<Image>(), fill, label};
+    return {*groove.Parent()->GetComponent<Image>(), fill, BarLabel(groove, place.size.y)};
 }
 
 }  // namespace kit

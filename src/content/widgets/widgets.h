@@ -28,6 +28,9 @@ inline constexpr int kSystemMessageOrder = 1100;
 // The main canvas with its overlay. The scene's controller still calls Init and InitPages.
 Corvane::UIController& MainCanvas();
 
+// A full-size canvas that is drawn, and takes input, above everything of a lower order wherever it is in the hierarchy.
+Canvas& TopCanvas(kit::Parent parent, std::string name, int sortingOrder);
+
 struct PageFrame {
     Object& root;
     RectTransform& background;  // the whole screen, behind the rest

@@ -33,7 +33,7 @@ public:
 private:
     void Appear();
     void Reset();
-    void Hold(Callback<> leave);
+    void After(float seconds, void (LockbarNotify::*step)());
     void FadeAway();
     void DriftAway();
     void Deactivate() { SetActive(false); }

@@ -33,7 +33,8 @@ public:
     void OnFrame() override;
 
 private:
-    void FadeMessageOut(float seconds);
+    void FadeMessageOut(float seconds, float delay);
+    void HideMessage() { messagePanelRectTransform->SetActive(false); }
 
     static inline Ref<SystemMessage> floatingMessage;
 

@@ -1,0 +1,22 @@
+#include "ui/buttons/hold_button.h"
+
+void HoldButton::AddListener(Callback<> action, bool resetAll) {
+    if (resetAll) onClick.Clear();
+    onClick.Remove(action);
+    onClick.Add(std::move(action));
+}
+
+void HoldButton::OnPointerDown(const PointerEvent& /*event*/) {
+    pointerDown = true;
+    InvokeOnHold();
+}
+
+void HoldButton::OnPointerUp(const PointerEvent& /*event*/) {
+    if (std::exchange(pointerDown, false)) InvokeOnRelease();
+}
+
+void HoldButton::OnPointerClick(const PointerEvent& /*event*/) {
+    if (!interactable || invoked) return;
+    invoked = true;
+    InvokeOnClick();
+}
