@@ -2,6 +2,7 @@
 
 #include "content/init_modules.h"
 #include "content/scenes/scenes.h"
+#include "content/widgets/widgets.h"
 #include "engine/animation/animation_library.h"
 #include "engine/particles/effects.h"
 #include "engine/scene/scene.h"
@@ -10,6 +11,7 @@ void RegisterContent() {
     AnimationLibrary::LoadAll();
     Effects::LoadAll();
     RegisterInitModules();
+    widgets::RegisterSystemMessage();
 
     // The program starts in the first scene, which loads the one after it.
     Scene::Register("Init", &BuildStartupScene);

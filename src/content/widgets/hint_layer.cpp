@@ -85,7 +85,8 @@ RectTransform& AddPointer(kit::Parent parent) {
     RectTransform& pointer = kit::Box(parent, "Pointer", at::Sized(0, 0));
     RectTransform& tilt = kit::Box(pointer, "Tilt", at::Sized(0, 0));
     tilt.SetLocalEulerAngles({0.0f, 0.0f, 20.0f});
-    kit::Named("Hand", kit::Icon(tilt, "icons/hand", at::Center(kHandSize * 0.11f, kHandSize * -0.45f, kHandSize, kHandSize)));
+    kit::Named("Hand",
+               kit::Icon(tilt, "icons/hand", at::Center(kHandSize * 0.11f, kHandSize * -0.45f, kHandSize, kHandSize)));
     return pointer;
 }
 

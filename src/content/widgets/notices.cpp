@@ -17,7 +17,8 @@ public:
     ToastLook(LockbarNotify& shown, CanvasGroup& icons) : toast(shown), iconGroup(icons) {}
 
     void OnEnable() override {
-        if (const Canvas* canvas = Canvas::Of(GetTransform())) toast->distanceMove = kToastDrift * canvas->ScaleFactor();
+        if (const Canvas* canvas = Canvas::Of(GetTransform()))
+            toast->distanceMove = kToastDrift * canvas->ScaleFactor();
     }
     void OnLateFrame() override { iconGroup->SetAlpha(toast->background->Alpha()); }
 

@@ -22,10 +22,11 @@ std::string Describe(Vector3 value) {
 }
 
 void LogPlacement(const RectTransform& source) {
-    Log::Info("[CopyRectTransform] SOURCE {} anchoredPos={}, localPos={}, worldPos={}, size={}, pivot={}, anchors=({}, {})",
-              source.ObjectName(), Describe(source.AnchoredPosition()), Describe(source.LocalPosition()),
-              Describe(source.Position()), Describe(source.Size()), Describe(source.Pivot()),
-              Describe(source.AnchorMin()), Describe(source.AnchorMax()));
+    Log::Info(
+        "[CopyRectTransform] SOURCE {} anchoredPos={}, localPos={}, worldPos={}, size={}, pivot={}, anchors=({}, {})",
+        source.ObjectName(), Describe(source.AnchoredPosition()), Describe(source.LocalPosition()),
+        Describe(source.Position()), Describe(source.Size()), Describe(source.Pivot()), Describe(source.AnchorMin()),
+        Describe(source.AnchorMax()));
     const auto corners = source.WorldCorners();
     Log::Info("[CopyRectTransform] SOURCE CORNERS: BL={}, TL={}, TR={}, BR={}", Describe(corners[0]),
               Describe(corners[1]), Describe(corners[2]), Describe(corners[3]));
@@ -103,6 +104,7 @@ void TutorialManager::TryShowTutorialStep(std::string_view id, float delay) {
 }
 
 void TutorialManager::ShowTutorialStep(std::string_view id, float delay) {
+    if (_show) PutElementsBack();
     GetTransform().Child(0).SetActive(true);
     currentTutorialStep = FindStep(id);
     tutorialLabel->SetText(currentTutorialStep->descriptionKey);
@@ -110,9 +112,11 @@ void TutorialManager::ShowTutorialStep(std::string_view id, float delay) {
     SetAllActive(currentTutorialStep->tutorialElementToShow, true);
     _show = true;
 
+    // A hint that replaces another starts from the beginning, or its control would never be lifted.
     delayedShow.Stop();
-    if (delay <= 0.0f) return animator->SetBool("show", true);
-    delayedShow = CallAfter(delay, {this, [this] { animator->SetBool("show", true); }});
+    animator->Play("Hidden");
+    animator->SetBool("show", delay <= 0.0f);
+    if (delay > 0.0f) delayedShow = CallAfter(delay, {this, [this] { animator->SetBool("show", true); }});
 }
 
 void TutorialManager::ShowedHandler() {
