@@ -38,6 +38,8 @@ protected:
     bool isRewarded = false;
 
 private:
+    void OnLidLifted();
+
     std::vector<LevelSystem::DropData> dropData;
 };
 

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
+#include "economy/currencies/currency.h"
 #include "engine/scene/object_template.h"
 #include "run/drops/drop_data.h"
-
-namespace Corvane {
-class Currency;
-}
 
 namespace Corvane::LevelSystem {
 
@@ -25,13 +22,13 @@ public:
 
 class CurrencyDropItem : public IDropItem {
 public:
-    void SetCurrencies(std::vector<const Currency*> value) { currencies = std::move(value); }
+    void SetCurrencies(std::span<const Currency> value) { currencies = value; }
 
     DropableItemType DropItemType() const override { return DropableItemType::Currency; }
     ObjectTemplate GetDropObject(const DropData& dropData) const override;
 
 private:
-    std::vector<const Currency*> currencies;
+    std::span<const Currency> currencies;
 };
 
 class WeaponDropItem : public IDropItem {

@@ -63,6 +63,8 @@ public:
     // Collects without an advertisement.
     void RewardCollect();
     void DelayAcquire();
+    // Credits the coins and leaves for the menu, unless that has been done.
+    void PayAndClose(int coins);
 
 private:
     void ResetLook();
@@ -81,6 +83,7 @@ private:
     std::vector<Brakkan::WeaponData*> collectedCards;
     std::unique_ptr<Pool> cardsUIPool;
     bool isCollectingFree = false;
+    bool isPaid = false;
 };
 
 }  // namespace Corvane

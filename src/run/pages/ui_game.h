@@ -85,6 +85,8 @@ public:
 
 private:
     void ReactiveMusic();
+    void ShowEnergyPanel();
+    void FadePausePanel(float alpha);
 
     std::vector<Ref<Brakkan::UIRoomIndicator>> roomIndicators;
     TweenHandle pauseFade;

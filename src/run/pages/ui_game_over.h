@@ -42,6 +42,9 @@ public:
     void LevelBg();
 
 private:
+    void OnShown();
+    void SetTimer(float seconds);
+    void EndOffer();
     // False if the player has already chosen.
     bool TakeChoice();
 

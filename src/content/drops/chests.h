@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers "Chest" and "Rewarded Chest", which the game settings name.
+void RegisterChests();
