@@ -6,6 +6,7 @@
 #include "core/startup/screen_settings.h"
 #include "economy/currencies/currency_init_module.h"
 #include "platform/audio/audio_init_module.h"
+#include "platform/controls/control_init_module.h"
 #include "platform/haptics/haptic_init_module.h"
 #include "tween/tween_init_module.h"
 
@@ -19,5 +20,6 @@ void RegisterInitModules() {
     ProjectInitSettings::RegisterModule<AudioInitModule>(kCore);
     ProjectInitSettings::RegisterModule<CurrencyInitModule>();
     ProjectInitSettings::RegisterModule<HapticInitModule>();
+    ProjectInitSettings::RegisterModule<ControlInitModule>();
     ProjectInitSettings::RegisterModule<ScreenSettings>();
 }

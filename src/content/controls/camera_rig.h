@@ -2,6 +2,6 @@
 
 #include "platform/camera/camera_controller.h"
 
-// The Game scene's real camera with its audio listener, the two virtual cameras and the sun, as assets/data/camera.json
+// The Game scene's real camera, the two virtual cameras and the sun, as assets/data/camera.json
 // sets them. The caller initialises the controller and gives the gameplay camera its target.
 Corvane::CameraController& BuildCameraRig();
