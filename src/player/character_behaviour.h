@@ -7,6 +7,7 @@
 #include "player/body/movement_settings.h"
 #include "player/characters/character_upgrade.h"
 #include "player/common/health.h"
+#include "run/rooms/nav_mesh_controller.h"
 #include "tween/tween_handle.h"
 
 class NavMeshAgent;
@@ -26,7 +27,7 @@ struct WeaponUpgrade;
 // things up by walking into them. On the menu's pedestal it is never activated and only stands on show.
 //
 // Set it up with SetStats, Init, SetGraphics and SetGun, in that order. Its template is "Player".
-class CharacterBehaviour : public Component, public IEnemyDetector, public IHealth {
+class CharacterBehaviour : public Component, public IEnemyDetector, public IHealth, public LevelSystem::INavMeshAgent {
 public:
     static constexpr int SHADER_HIT_SHINE_COLOR_HASH = ShaderProperty::kEmissionColor;
 
@@ -78,7 +79,7 @@ public:
     void ActivateAgent();
     void DisableAgent();
     void ActivateMovement();
-    void OnNavMeshUpdated();
+    void OnNavMeshUpdated() override;
     void OnLevelLoaded();
     void Unload();
     // Lays the path arrows from the character to `target`.

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "economy/currencies/currency_type.h"
+#include "player/common/key_powers.h"
 
 namespace Corvane::Brakkan {
-
-// The key number of a level that the difficulty balance does not measure against.
-inline constexpr int kNoKeyUpgrade = -1;
 
 // What a character brings to a run at one level.
 struct CharacterStats {

@@ -36,17 +36,16 @@ public:
     static bool IsCharacterUnlocked(const CharacterData* character) { return character && character->IsUnlocked(); }
 
     // The power of key upgrade 0.
-    static int BasePower() { return basePower; }
+    static int BasePower() { return keyUpgrades.At(0); }
     // The power of the last key upgrade whose number is no higher than this one.
-    static int GetCeilingUpgradePower(int currentKeyUpgrade);
+    static int GetCeilingUpgradePower(int currentKeyUpgrade) { return keyUpgrades.At(currentKeyUpgrade); }
 
     void OnDestroy() override;
 
 private:
-    static inline int basePower = 0;
     static inline CharacterData* selectedCharacter = nullptr;
     static inline CharacterGlobalSave* characterSave = nullptr;
-    static inline std::vector<const CharacterUpgrade*> keyUpgrades;
+    static inline KeyPowers keyUpgrades;
     static inline CharactersDatabase* database = nullptr;
 };
 

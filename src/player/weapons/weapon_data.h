@@ -4,7 +4,8 @@
 #include "core/values/duo_types.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object_template.h"
-#include "player/characters/character_upgrade.h"
+#include "economy/currencies/currency_type.h"
+#include "player/common/key_powers.h"
 #include "player/weapons/rarity.h"
 
 namespace Corvane::Brakkan {

@@ -43,21 +43,19 @@ public:
     static void AddCards(const std::vector<WeaponData*>& cards);
 
     // The power of key stage 0.
-    static int BasePower() { return basePower; }
+    static int BasePower() { return keyUpgradeStages.At(0); }
     // The power of the last key stage whose number is no higher than this one.
-    static int GetCeilingKeyPower(int currentKeyUpgrade);
+    static int GetCeilingKeyPower(int currentKeyUpgrade) { return keyUpgradeStages.At(currentKeyUpgrade); }
 
     // For development: raises every weapon by one level.
     static void UnlockAllWeaponsDev();
 
 private:
-    static void CollectKeyStages();
     static void UnlockCollectedWeapons();
 
     static inline WeaponDatabase* database = nullptr;
     static inline GlobalWeaponsSave* save = nullptr;
-    static inline std::vector<const WeaponUpgrade*> keyUpgradeStages;
-    static inline int basePower = 0;
+    static inline KeyPowers keyUpgradeStages;
 };
 
 }  // namespace Corvane::Brakkan
