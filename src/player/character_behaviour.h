@@ -124,6 +124,7 @@ public:
     Vector3 MovementVelocity() const { return kZero; }    // the body is moved by its transform, and has none
 
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnPhysicsStep() override;
     void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
@@ -135,9 +136,13 @@ private:
     void Move(Vector3 input);
     void StopMoving();
     void FaceEnemy();
+    void CreateTargetRing();
+    void ShowTargetRing(const BaseEnemyBehavior& enemy);
     void HideTargetRing();
+    void ColorTargetRing(Color color);
     void TryPickUp(const Collider& item);
     void PlayHitFeedback(float damage);
+    void EndInvulnerability();
     void Die();
     void OnDeath();
 

@@ -52,7 +52,8 @@ void AimRingBehavior::GenerateMesh() {
             const int inner = static_cast<int>(vertices.size());
             vertices.push_back(outwards * radius + kUp * kHeightAboveGround);
             vertices.push_back(outwards * (radius + width) + kUp * kHeightAboveGround);
-            if (edge > 0) triangles.insert(triangles.end(), {inner - 2, inner - 1, inner + 1, inner - 2, inner + 1, inner});
+            if (edge > 0)
+                triangles.insert(triangles.end(), {inner - 2, inner - 1, inner + 1, inner - 2, inner + 1, inner});
         }
     }
     mesh->SetGeometry(vertices, triangles);

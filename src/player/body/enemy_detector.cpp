@@ -56,15 +56,15 @@ void EnemyDetector::OnTriggerEnter(Collider& other) {
 }
 
 void EnemyDetector::OnTriggerExit(Collider& other) {
-    if (BaseEnemyBehavior* enemy = EnemyOf(other)) Remove(enemy);
+    if (BaseEnemyBehavior* enemy = EnemyOf(other)) Remove(*enemy);
 }
 
 bool EnemyDetector::IsListed(const BaseEnemyBehavior& enemy) const {
     return std::ranges::any_of(detectedEnemies, [&](const BaseEnemyBehavior* listed) { return listed == &enemy; });
 }
 
-void EnemyDetector::Remove(BaseEnemyBehavior* enemy) {
-    const auto isTheOne = [enemy](const BaseEnemyBehavior* listed) { return listed == enemy; };
+void EnemyDetector::Remove(const BaseEnemyBehavior& enemy) {
+    const auto isTheOne = [&](const BaseEnemyBehavior* listed) { return listed == &enemy; };
     if (std::erase_if(detectedEnemies, isTheOne) > 0) UpdateClosestEnemy();
 }
 

@@ -41,7 +41,7 @@ public:
 
 private:
     bool IsListed(const BaseEnemyBehavior& enemy) const;
-    void Remove(BaseEnemyBehavior* enemy);
+    void Remove(const BaseEnemyBehavior& enemy);
     void UpdateClosestEnemy();
 
     Ref<SphereCollider> detectorCollider;

@@ -14,6 +14,7 @@ namespace Corvane::Brakkan {
 
 class BaseCharacterGraphics;
 class CharacterBehaviour;
+class PlayerBulletBehavior;
 class WeaponData;
 struct WeaponUpgrade;
 
@@ -52,6 +53,8 @@ public:
     void SetDamage(int min, int max) { damage = {min, max}; }
     const std::string& GetShootAnimationClip() const { return characterShootAnimation; }
 
+    // The hands stay on it while the character is disabled too, as it is on the pedestal.
+    void OnFrame() override { UpdateHandRig(); }
     void OnDestroy() override;
 
 protected:
@@ -67,18 +70,13 @@ protected:
     // Only while the character has an enemy.
     Sight LookAtEnemy() const;
     const WeaponUpgrade& Upgrade() const;
-    float RollDamage() const;
     // Kicks a part back along its own z, and eases it home again.
     void PlayRecoil(Transform& part, float distance, float outTime, float backTime);
-    static void ShakeCamera();
 
     // A bullet from the pool, at the muzzle.
-    template <class Bullet>
-    Bullet& SpawnBullet(Vector3 eulerAngles) {
-        Object& bullet = *bulletPool->GetPooledObject();
-        bullet.GetTransform().SetPositionAndRotation(shootPoint->Position(), Euler(eulerAngles));
-        return *bullet.GetComponent<Bullet>();
-    }
+    Object& SpawnBullet(Quaternion rotation);
+    // Sends one off, `yaw` degrees to the right of where the character faces, with a damage and a speed of its own.
+    PlayerBulletBehavior& Shoot(float yaw, float autoDisableTime, bool autoDisableOnHit);
 
     Ref<CharacterBehaviour> characterBehaviour;
     WeaponData* weapon = nullptr;

@@ -2,9 +2,9 @@
 
 #include "core/save/save_object.h"
 #include "core/values/duo_types.h"
+#include "economy/currencies/currency_type.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object_template.h"
-#include "economy/currencies/currency_type.h"
 #include "player/common/key_powers.h"
 #include "player/weapons/rarity.h"
 

@@ -14,7 +14,8 @@ void WeaponsController::Init(WeaponDatabase* weaponDatabase) {
     keyUpgradeStages.Clear();
     for (WeaponData* weapon : Weapons()) {
         weapon->Init();
-        for (const WeaponUpgrade& upgrade : weapon->upgrades) keyUpgradeStages.Add(upgrade.keyUpgradeNumber, upgrade.power);
+        for (const WeaponUpgrade& upgrade : weapon->upgrades)
+            keyUpgradeStages.Add(upgrade.keyUpgradeNumber, upgrade.power);
     }
     UnlockCollectedWeapons();
 }

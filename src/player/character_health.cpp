@@ -1,0 +1,112 @@
+// The character's wounds, healing and death.
+
+#include "core/utilities/core_extensions.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "platform/audio/audio_controller.h"
+#include "platform/audio/music_source.h"
+#include "platform/haptics/haptic.h"
+#include "player/body/aim_ring_behavior.h"
+#include "player/body/base_character_graphics.h"
+#include "player/character_behaviour.h"
+#include "player/common/camera_shake.h"
+#include "player/common/healthbar_behaviour.h"
+#include "run/levels/level_controller.h"
+#include "run/pages/ui_game.h"
+#include "tween/cases/material_tween_cases.h"
+#include "tween/floating_texts/floating_text_controller.h"
+#include "tween/tween.h"
+
+namespace Corvane::Brakkan {
+
+namespace {
+
+constexpr float kHitShineTime = 0.32f;  // seconds
+constexpr float kHitTextHeight = 3.75f;
+constexpr float kMourningMusicVolume = 0.2f;  // as a share of the player's music volume
+constexpr float kMourningTime = 1.5f;         // seconds
+constexpr float kGameOverDelay = 2.0f;        // seconds
+
+// The page is missing outside a run.
+void SetRunMusicVolume(float share) {
+    const UIGame* page = Scene::FindComponent<UIGame>();
+    if (page && page->BgGame) page->BgGame->SetVolume(share);
+}
+
+}  // namespace
+
+bool CharacterBehaviour::TakeDamage(float damage) {
+    if (currentHealth <= 0.0f || isInvulnerable) return false;
+
+    currentHealth = Clamp(currentHealth - damage, 0.0f, MaxHealth());
+    if (healthbarBehaviour) healthbarBehaviour->OnHealthChanged();
+    ShakeCamera(kWoundShake);
+
+    if (currentHealth <= 0.0f) Die();
+    PlayHitFeedback(damage);
+    return true;
+}
+
+void CharacterBehaviour::PlayHitFeedback(float damage) {
+    MeshRenderer& renderer = *graphics->meshRenderer;
+    renderer.Properties().SetColor(SHADER_HIT_SHINE_COLOR_HASH, kWhite);
+    KillActive(hitShineTweenCase);
+    hitShineTweenCase =
+        DOPropertyBlockColor(renderer, SHADER_HIT_SHINE_COLOR_HASH, renderer.Properties(), kBlack, kHitShineTime);
+    graphics->PlayHitAnimation();
+
+    const std::vector<AudioClip>& cries = AudioController::GetAudioClips().characterHit;
+    if (!cries.empty()) AudioController::PlaySound(GetRandomItem(cries));
+    Haptic::Play(Haptic::HAPTIC_LIGHT);
+
+    const Vector3 offset{Random::Range(-0.3f, 0.3f), kHitTextHeight, Random::Range(-0.1f, 0.1f)};
+    FloatingTextController::SpawnFloatingText("PlayerHit", fmt::format("-{:.0f}", std::round(damage)),
+                                              GetTransform().Position() + offset);
+}
+
+void CharacterBehaviour::Heal(int healAmount) {
+    currentHealth = Clamp(currentHealth + static_cast<float>(healAmount), 0.0f, MaxHealth());
+    if (healthbarBehaviour) healthbarBehaviour->OnHealthChanged();
+    AudioController::PlaySound(AudioController::GetAudioClips().YelskHeal);
+    healingParticle->Play();
+}
+
+void CharacterBehaviour::MakeInvulnerable(float duration) {
+    isInvulnerable = true;
+    godModeParticle->Play();
+
+    KillActive(invulnerabilityTweenCase);
+    invulnerabilityTweenCase = Tween::DelayedCall(duration, {this, &CharacterBehaviour::EndInvulnerability});
+}
+
+void CharacterBehaviour::EndInvulnerability() {
+    isInvulnerable = false;
+    godModeParticle->Stop();
+}
+
+void CharacterBehaviour::Die() {
+    if (healthbarBehaviour) healthbarBehaviour->DisableBar();
+    OnCloseEnemyChanged(nullptr);
+    isActive = false;
+    SetEnabled(false);
+    enemyDetector->SetActive(false);
+    if (aimRingBehavior) aimRingBehavior->Hide();
+
+    OnDeath();
+    graphics->EnableRagdoll();
+    OnDied();
+    Haptic::Play(Haptic::HAPTIC_MEDIUM);
+}
+
+void CharacterBehaviour::OnDeath() {
+    SetRunMusicVolume(kMourningMusicVolume);
+    graphics->OnDeath();
+    isDead = true;
+    AudioController::PlaySound(AudioController::GetAudioClips().Failed);
+
+    Tween::DelayedCall(kGameOverDelay, {this, [] { LevelSystem::LevelController::OnPlayerDied(); }});
+    Tween::DelayedCall(kMourningTime, {this, [] { SetRunMusicVolume(1.0f); }});
+}
+
+}  // namespace Corvane::Brakkan
