@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeindex>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
@@ -7,6 +9,7 @@ namespace Corvane {
 
 class CameraController;
 class UIController;
+class UIPage;
 
 // Builds the run when the Game scene is created, from the controllers on its own object, and carries the run's
 // outcomes: completion, failure, revive, replay and leaving.
@@ -39,6 +42,8 @@ public:
     void OnDestroy() override;
 
 private:
+    static void OnFailedPageOpened(UIPage* page, std::type_index pageType);
+
     static inline bool isGameActive = false;
 };
 

@@ -34,7 +34,7 @@ public:
     void OnFrame() override;
 
 private:
-    void SpawnStaticArrows();
+    void SpawnStaticArrows(const std::vector<Vector3>& corners);
     void DestroyArrows();
 
     Ref<Transform> player;

@@ -94,6 +94,18 @@ public:
 
     // Equal parts that add up to `value`; the last takes the remainder. None for fewer than one part.
     static std::vector<int> SplitIntEqually(int value, int partsAmount);
+
+private:
+    struct State;
+
+    static void SpawnRoomItems(const RoomData& room);
+    static void PutRewardsInRoom(int index);
+    static void EnterNextRoom();
+    static void StartFighting();
+    static void PointArrowAt(std::string_view tag);
+    static void UpdateCoinsText();
+
+    static State state;
 };
 
 }  // namespace Corvane::LevelSystem

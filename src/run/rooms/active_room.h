@@ -18,6 +18,8 @@ class ActiveRoom {
 public:
     using EnemyList = std::vector<Ref<Brakkan::BaseEnemyBehavior>>;
 
+    static constexpr std::size_t kMostEnemyDrops = 2;  // entries of a room's list that its enemies carry
+
     static void Init(Object& levelObject);
     static void Unload();
 
@@ -52,7 +54,7 @@ public:
     // A boss, else an elite, else the enemy farthest into the room. Null without enemies.
     static Brakkan::BaseEnemyBehavior* GetEnemyForSpecialReward();
 
-    // Shares the first two entries of `enemyDrop` out among the enemies, and gives each chest its own list.
+    // Shares the first entries of `enemyDrop` out among the enemies, and gives each chest its own list.
     static void InitDrop(const std::vector<DropData>& enemyDrop, const std::vector<std::vector<DropData>>& chestDrops);
 
 private:
