@@ -59,8 +59,8 @@ void GameController::OnCreate() {
     LevelController::CreateLevelObject();
 
     Beside<ExperienceController>(*this)->Init(*settings.experienceDatabase);
-    Beside<CharactersController>(*this)->Init(*settings.charactersDatabase);
-    Beside<WeaponsController>(*this)->Init(*settings.weaponDatabase);
+    Beside<CharactersController>(*this)->Init(settings.charactersDatabase);
+    Beside<WeaponsController>(*this)->Init(settings.weaponDatabase);
     Beside<BalanceController>(*this)->Init(*settings.balanceDatabase);
     Beside<EnemyController>(*this)->Init();
 

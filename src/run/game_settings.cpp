@@ -6,6 +6,7 @@
 #include "player/weapons/weapon_database.h"
 #include "run/balance/balance_database.h"
 #include "run/drops/drop.h"
+#include "run/drops/drop_settings.h"
 #include "run/experience/experience_database.h"
 #include "run/levels/levels_database.h"
 

@@ -16,8 +16,8 @@ void BalanceController::Init(const BalanceDatabase& balanceDatabase) {
     database = &balanceDatabase;
 
     // These end with the component.
-    CharactersController::OnCharacterUpgradedEvent.Add(this, [](auto&) { UpdateDifficulty(true); });
-    CharactersController::OnCharacterSelectedEvent.Add(this, [](auto&) { UpdateDifficulty(false); });
+    CharactersController::OnCharacterUpgradedEvent.Add(this, [](CharacterData*) { UpdateDifficulty(true); });
+    CharactersController::OnCharacterSelectedEvent.Add(this, [](CharacterData*) { UpdateDifficulty(false); });
     WeaponsController::WeaponUpgraded.Add(this, [] { UpdateDifficulty(true); });
     WeaponsController::NewWeaponSelected.Add(this, [] { UpdateDifficulty(false); });
 

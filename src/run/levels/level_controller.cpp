@@ -84,7 +84,7 @@ CharacterBehaviour& LevelController::SpawnPlayer() {
     player.SetStats(character.GetCurrentUpgrade().stats);
     player.Init();
     player.SetGraphics(character.GetCurrentStage().prefab, false, false);
-    player.SetGun(weapon, weapon.GetCurrentUpgrade(), false, false, false);
+    player.SetGun(&weapon, weapon.GetCurrentUpgrade(), false, false, false);
     return player;
 }
 

@@ -1,6 +1,6 @@
 // How the level controller ends a level, and what it leaves for the menu.
 
-#include "engine/audio/audio_source.h"
+#include "platform/audio/music_source.h"
 #include "platform/audio/audio_controller.h"
 #include "platform/controls/control.h"
 #include "player/character_behaviour.h"
@@ -20,9 +20,11 @@ using namespace Brakkan;
 
 namespace {
 
+constexpr float kMusicUnderFanfare = 0.2f;  // of its full volume
+
 void Celebrate() {
     UIGame& page = *UIController::GetPage<UIGame>();
-    page.DuckMusic();
+    page.BgGame->SetVolume(kMusicUnderFanfare);
     AudioController::PlaySound(AudioController::GetAudioClips().Winscreen);
     page.BadgeComplete->SetActive(true);
     page.EnableMusic();

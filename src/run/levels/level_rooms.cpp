@@ -32,9 +32,7 @@ constexpr float kUncoverTime = 0.3f;
 
 void SpawnEnemies(const RoomData& room) {
     for (const EnemyEntityData& entity : room.enemyEntities) {
-        if (EnemyData* data = EnemyController::Database().GetEnemyData(entity.EnemyType)) {
-            ActiveRoom::SpawnEnemy(*data, entity, false);
-        }
+        ActiveRoom::SpawnEnemy(EnemyController::Database().GetEnemyData(entity.EnemyType), entity, false);
     }
 }
 
@@ -74,7 +72,7 @@ void LevelController::LoadRoom(int index) {
 
     state.characterBehaviour->SetPosition(room.spawnPoint);
     state.characterBehaviour->Reload(index == 0);
-    NavMeshController::InvokeOrSubscribe(state.characterBehaviour);
+    NavMeshController::InvokeOrSubscribe(NavMeshCallback({state.characterBehaviour, &CharacterBehaviour::OnNavMeshUpdated}));
 
     SpawnRoomItems(room);
     SpawnEnemies(room);
@@ -135,7 +133,7 @@ void LevelController::ReloadRoom() {
 
     state.characterBehaviour->SetActive(true);
     state.characterBehaviour->SetPosition(state.CurrentRoom().spawnPoint);
-    NavMeshController::InvokeOrSubscribe(state.characterBehaviour);
+    NavMeshController::InvokeOrSubscribe(NavMeshCallback({state.characterBehaviour, &CharacterBehaviour::OnNavMeshUpdated}));
 }
 
 void LevelController::OnEnemyKilled(BaseEnemyBehavior& /*enemy*/) {

@@ -6,7 +6,8 @@
 
 #include "core/utilities/core_extensions.h"
 #include "enemies/base_enemy_behavior.h"
-#include "enemies/enemy_data.h"
+#include "enemies/enemies_database.h"
+#include "player/abilities/ability_flags.h"
 #include "run/chests/abstract_chest_behavior.h"
 #include "run/levels/level_controller.h"
 #include "run/rooms/exit_point_behaviour.h"
@@ -136,7 +137,14 @@ void ActiveRoom::UnloadCustomObjects() {
 
 void ActiveRoom::ActivateEnemies() {
     for (BaseEnemyBehavior* enemy : EnemyList(enemies)) {
-        if (enemy) enemy->Init();
+        if (!enemy) continue;
+        if (AbilityFlags::IsFreez) {
+            enemy->Initialisefreez();
+        } else if (AbilityFlags::IsInvisible) {
+            enemy->InitialiseInvisible();
+        } else {
+            enemy->Init();
+        }
     }
 }
 
