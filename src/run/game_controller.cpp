@@ -86,9 +86,9 @@ void GameController::LevelComplete() {
     if (!isGameActive) return;
 
     const LevelData& level = *LevelController::CurrentLevelData();
-    UIController::GetPage<UIComplete>()->SetData(ActiveRoom::CurrentWorldIndex() + 1, ActiveRoom::CurrentLevelIndex() + 1,
-                                                 level.GetCoinsReward(), level.xpAmount, level.GetCardsReward(),
-                                                 level.GetResourcesReward());
+    UIController::GetPage<UIComplete>()->SetData(ActiveRoom::CurrentWorldIndex() + 1,
+                                                 ActiveRoom::CurrentLevelIndex() + 1, level.GetCoinsReward(),
+                                                 level.xpAmount, level.GetCardsReward(), level.GetResourcesReward());
     UIController::HidePage<UIGame>();
     UIController::ShowPage<UIComplete>();
 

@@ -18,7 +18,8 @@ void GameSettings::Init() {
     levelTypesLink.clear();
     for (std::size_t index = 0; index < levelTypes.size(); ++index) {
         const Brakkan::LevelType type = levelTypes[index].levelType;
-        if (!levelTypesLink.emplace(type, index).second) Log::Error("[Levels]: Duplicate is found - {0}", EnumName(type));
+        if (!levelTypesLink.emplace(type, index).second)
+            Log::Error("[Levels]: Duplicate is found - {0}", EnumName(type));
     }
 
     Drop::Init(dropSettings);
@@ -51,8 +52,8 @@ void GameSettings::Fields(Archive& archive) {
         levelsDatabase, charactersDatabase, weaponDatabase, experienceDatabase, balanceDatabase, enemiesDatabase);
     archive.FieldList("playerPrefab, invulnerabilityAfrerReviveDuration, useAttackButton", playerPrefab,
                       invulnerabilityAfrerReviveDuration, useAttackButton);
-    archive.FieldList("navMeshData, backWallCollider, chestData, dropSettings", navMeshData, backWallCollider, chestData,
-                      dropSettings);
+    archive.FieldList("navMeshData, backWallCollider, chestData, dropSettings", navMeshData, backWallCollider,
+                      chestData, dropSettings);
     archive.FieldList("levelTypes, cityPosition, cityFirstPosition", levelTypes, cityPosition, cityFirstPosition);
 }
 

@@ -16,7 +16,8 @@ constexpr float kLift = 0.04f;       // keeps an arrow clear of the floor
 
 float PathLength(const std::vector<Vector3>& corners) {
     float length = 0.0f;
-    for (std::size_t corner = 1; corner < corners.size(); ++corner) length += Distance(corners[corner - 1], corners[corner]);
+    for (std::size_t corner = 1; corner < corners.size(); ++corner)
+        length += Distance(corners[corner - 1], corners[corner]);
     return length;
 }
 

@@ -18,7 +18,7 @@ Object& BalanceDebugText::Create() {
     RectOf(label).Pin({0.0f, 1.0f}, {35.0f, -325.0f}, {300.0f, 145.0f});
     Text& text = label.AddComponent<Text>("", 28.0f);
     text.SetAlignment(Alignment::TopLeft);
-    text.SetRaycastTarget(false);
+    text.raycastTarget = false;
     label.AddComponent<BalanceDebugText>();
     return root;
 }
@@ -34,11 +34,10 @@ void BalanceDebugText::OnDisable() {
 
 void BalanceDebugText::UpdateText() const {
     const LevelSave& save = LevelSave::Get();
-    GetComponent<Text>()->SetText(fmt::format("lvl: {}-{}\npwr: {}/{}\nupg: {}\ndif: {}", save.WorldIndex + 1,
-                                              save.LevelIndex + 1, BalanceController::CurrentGeneralPower(),
-                                              BalanceController::PowerRequirement(),
-                                              BalanceController::UpgradesDifference(),
-                                              BalanceController::CurrentDifficulty().note));
+    GetComponent<Text>()->SetText(
+        fmt::format("lvl: {}-{}\npwr: {}/{}\nupg: {}\ndif: {}", save.WorldIndex + 1, save.LevelIndex + 1,
+                    BalanceController::CurrentGeneralPower(), BalanceController::PowerRequirement(),
+                    BalanceController::UpgradesDifference(), BalanceController::CurrentDifficulty().note));
 }
 
 }  // namespace Corvane::Brakkan

@@ -6,8 +6,8 @@
 namespace Corvane::LevelSystem {
 
 void DropData::Fields(Archive& archive) {
-    archive.FieldList("DropType, CurrencyType, Weapon, Amount, Character, Level", DropType, CurrencyType, Weapon, Amount,
-                      Character, Level);
+    archive.FieldList("DropType, CurrencyType, Weapon, Amount, Character, Level", DropType, CurrencyType, Weapon,
+                      Amount, Character, Level);
 }
 
 void DropData::AfterRead(const Archive& archive) const {

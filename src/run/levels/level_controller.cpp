@@ -67,7 +67,8 @@ void LevelController::CreateLevelObject() {
     constexpr Vector3 kOutOfTheWay{0.0f, 0.0f, -1000.0f};
     Object& root = Object::Create("[LEVEL]");
     state.levelGameObject = root;
-    state.backWallCollider = LevelSettings().backWallCollider.Instantiate(kOutOfTheWay, kNoRotation, &root.GetTransform());
+    state.backWallCollider =
+        LevelSettings().backWallCollider.Instantiate(kOutOfTheWay, kNoRotation, &root.GetTransform());
     NavMeshController::Init(root, LevelSettings().navMeshData);
     ActiveRoom::Init(root);
 }

@@ -1,7 +1,7 @@
 // How the level controller ends a level, and what it leaves for the menu.
 
-#include "platform/audio/music_source.h"
 #include "platform/audio/audio_controller.h"
+#include "platform/audio/music_source.h"
 #include "platform/controls/control.h"
 #include "player/character_behaviour.h"
 #include "player/characters/characters_controller.h"

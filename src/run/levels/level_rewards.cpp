@@ -7,7 +7,8 @@ namespace Corvane::LevelSystem {
 namespace {
 
 bool WaitsInLastRoom(const DropData& drop) {
-    if (drop.DropType == DropableItemType::WeaponCard) return !Brakkan::WeaponsController::IsWeaponUnlocked(drop.Weapon);
+    if (drop.DropType == DropableItemType::WeaponCard)
+        return !Brakkan::WeaponsController::IsWeaponUnlocked(drop.Weapon);
     return !drop.IsCurrency(CurrencyType::Coins);
 }
 

@@ -72,7 +72,8 @@ void LevelController::LoadRoom(int index) {
 
     state.characterBehaviour->SetPosition(room.spawnPoint);
     state.characterBehaviour->Reload(index == 0);
-    NavMeshController::InvokeOrSubscribe(NavMeshCallback({state.characterBehaviour, &CharacterBehaviour::OnNavMeshUpdated}));
+    NavMeshController::InvokeOrSubscribe(
+        NavMeshCallback({state.characterBehaviour, &CharacterBehaviour::OnNavMeshUpdated}));
 
     SpawnRoomItems(room);
     SpawnEnemies(room);
@@ -133,7 +134,8 @@ void LevelController::ReloadRoom() {
 
     state.characterBehaviour->SetActive(true);
     state.characterBehaviour->SetPosition(state.CurrentRoom().spawnPoint);
-    NavMeshController::InvokeOrSubscribe(NavMeshCallback({state.characterBehaviour, &CharacterBehaviour::OnNavMeshUpdated}));
+    NavMeshController::InvokeOrSubscribe(
+        NavMeshCallback({state.characterBehaviour, &CharacterBehaviour::OnNavMeshUpdated}));
 }
 
 void LevelController::OnEnemyKilled(BaseEnemyBehavior& /*enemy*/) {

@@ -50,8 +50,8 @@ void WorldData::Fields(Archive& archive) {
     archive.FieldList(
         "name, previewSprite, uniqueWorldMusicClip, worldType, levels, worldCustomObjects, cityPrefab, "
         "GlobalvolumePrefab, backGround, IsDesert",
-        name, previewSprite, uniqueWorldMusicClip, worldType, levels, worldCustomObjects, cityPrefab, GlobalvolumePrefab,
-        backGround, IsDesert);
+        name, previewSprite, uniqueWorldMusicClip, worldType, levels, worldCustomObjects, cityPrefab,
+        GlobalvolumePrefab, backGround, IsDesert);
     const bool hasGap = std::ranges::any_of(levels, [](const LevelData* level) { return level == nullptr; });
     archive.Require(!levels.empty() && !hasGap, "the names of one or more levels");
 

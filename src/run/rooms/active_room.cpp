@@ -183,7 +183,8 @@ BaseEnemyBehavior* ActiveRoom::GetEnemyForSpecialReward() {
     return farthest;
 }
 
-void ActiveRoom::InitDrop(const std::vector<DropData>& enemyDrop, const std::vector<std::vector<DropData>>& chestDrops) {
+void ActiveRoom::InitDrop(const std::vector<DropData>& enemyDrop,
+                          const std::vector<std::vector<DropData>>& chestDrops) {
     Log::Info("[InitDrop] Resetting drops for {0} drop count {1} enemies and {2} chests", enemies.size(),
               enemyDrop.size(), chests.size());
     const std::size_t carried = std::min(enemyDrop.size(), kMostEnemyDrops);
