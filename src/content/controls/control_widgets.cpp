@@ -31,7 +31,6 @@ Joystick& BuildJoystick(kit::Parent parent) {
     auto& joystick = area.GetObject().AddComponent<Joystick>();
     joystick.backgroundImage = ring;
     joystick.handleImage = knob;
-    joystick.backgroundDisableColor = kWhite.WithAlpha(0.85f);
     joystick.handleDisableColor = kit::kCream;
     joystick.handleActiveColor = kit::kGold;
     joystick.handleRange = 0.7f;

@@ -16,6 +16,7 @@ ENUM_NAMES(BannerPosition, Bottom, Top)
 
 // Whether the player must be offered a way to change their consent.
 enum class ConsentRequirementStatus { Unknown, NotRequired, Required };
+ENUM_NAMES(ConsentRequirementStatus, Unknown, NotRequired, Required)
 
 enum class AuthorizationTrackingStatus { NOT_DETERMINED, RESTRICTED, DENIED, AUTHORIZED };
 
