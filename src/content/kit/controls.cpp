@@ -6,30 +6,24 @@ namespace {
 constexpr float kLip = 14.0f;
 constexpr float kMainLip = 20.0f;
 constexpr float kPressDepth = 6.0f;
+constexpr Color kDisabledTint = Color::Hex(0xB8C0DC);
 
 // Sinks a button's content while it is pressed, and drains its colour while it cannot be.
 class PressLook : public Component {
 public:
     PressLook(::Button& button, const ButtonParts& parts)
-        : face(parts.face),
-          content(parts.content),
-          contentGroup(parts.content.GetObject().AddComponent<CanvasGroup>()),
-          restPosition(parts.content.AnchoredPosition()) {
+        : content(parts.content), restPosition(parts.content.AnchoredPosition()) {
         button.stateChanged.Add(this, &PressLook::Show);
     }
 
 private:
     void Show(Selectable::State state) {
-        const bool isDisabled = state == Selectable::State::Disabled;
         const float depth = state == Selectable::State::Pressed ? kPressDepth : 0.0f;
-        face->SetMaterial(isDisabled ? GraphicMaterial::Grey : GraphicMaterial::Default);
         content->SetAnchoredPosition(restPosition - Vector2(0.0f, depth));
-        contentGroup->SetAlpha(isDisabled ? 0.7f : 1.0f);
+        ShowAvailable(*this, state != Selectable::State::Disabled);
     }
 
-    Ref<Image> face;
     Ref<RectTransform> content;
-    Ref<CanvasGroup> contentGroup;
     Vector2 restPosition;
 };
 
@@ -49,7 +43,8 @@ ButtonParts ButtonFace(Parent parent, std::string_view text, Tone tone, const Pl
     Image& face = Picture(parent, Toned(isMain ? "big_button" : "button", tone).Name(), place);
     MakeEasyToHit(face);
     RectTransform& content = Box(face, "Content", at::Fill(0.0f, 0.0f, 0.0f, isMain ? kMainLip : kLip));
-    const float fontSize = Clamp(height * 0.44f, 32.0f, 96.0f);
+    content.GetObject().AddComponent<CanvasGroup>();
+    const float fontSize = Clamp(height * (isMain ? 0.5f : 0.44f), 32.0f, 96.0f);
     const auto makeLabel = tone == Tone::Cream ? PlainLabel : Label;
     Text& label =
         makeLabel(content, text, fontSize, at::Fill(22.0f, 6.0f, 22.0f, 0.0f), tone == Tone::Cream ? kInk : kWhite);
@@ -59,7 +54,7 @@ ButtonParts ButtonFace(Parent parent, std::string_view text, Tone tone, const Pl
 ::Button& Button(Parent parent, std::string_view text, Tone tone, const Place& place) {
     const ButtonParts parts = ButtonFace(parent, text, tone, place);
     ::Button& button = MakeTappable(parts.face);
-    button.disabledTint = Color::Hex(0xD0D4E0);
+    button.disabledTint = kDisabledTint;
     button.GetObject().AddComponent<PressLook>(button, parts);
     return button;
 }
@@ -87,6 +82,16 @@ Image& ButtonIcon(const Component& button, std::string_view sprite) {
 ::Button& MakeTappable(Graphic& graphic) {
     MakeEasyToHit(graphic);
     return graphic.GetObject().AddComponent<::Button>();
+}
+
+void ShowAvailable(const Component& button, bool isAvailable) {
+    auto& face = *button.GetComponent<Image>();
+    face.SetMaterial(isAvailable ? GraphicMaterial::Default : GraphicMaterial::Grey);
+    // A Button tints its own face.
+    if (!button.GetComponent<::Button>()) face.SetTint(isAvailable ? kWhite : kDisabledTint);
+    if (const Transform* content = button.GetTransform().Find("Content")) {
+        content->GetComponent<CanvasGroup>()->SetAlpha(isAvailable ? 1.0f : 0.7f);
+    }
 }
 
 ButtonParts PartsOf(const Component& button) {

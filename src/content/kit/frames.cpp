@@ -8,6 +8,7 @@ namespace kit {
 namespace {
 
 constexpr float kListPadding = 20.0f;
+constexpr Color kDialogPanel = Color::Hex(0x343B80);  // stands out from the shade, and cards still stand out from it
 
 // Matches whichever side of the screen is the tighter, also after the window has been resized.
 class WholeReferenceFit : public Component {
@@ -123,8 +124,8 @@ ScrollRect& ScrollGrid(Parent parent, int columns, Vector2 cellSize, float spaci
 DialogParts Dialog(Parent parent, std::string_view title, Tone tone, Vector2 size) {
     RectTransform& root = Box(parent, "Dialog");
     Image& backdrop = Backdrop(root);
-    Image& panel = Panel(root, at::Sized(size.x, size.y));
-    Text& heading = Ribbon(panel, title, tone, at::Top(0.0f, 0.0f, std::min(size.x - 300.0f, 620.0f), 136.0f));
+    Image& panel = Panel(root, at::Sized(size.x, size.y), kDialogPanel);
+    Text& heading = Ribbon(panel, title, tone, at::Top(0.0f, 0.0f, std::min(size.x - 330.0f, 620.0f), 136.0f));
     return {root, backdrop, panel, heading};
 }
 

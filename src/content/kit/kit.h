@@ -122,11 +122,14 @@ ButtonParts ButtonFace(Parent parent, std::string_view text, Tone tone, const Pl
 // Puts an icon over the whole content of anything that was made on a ButtonFace.
 Image& ButtonIcon(const Component& button, std::string_view sprite);
 // The red cross, named "Close".
-::Button& CloseButton(Parent parent, const Place& place = at::TopRight(36.0f, 36.0f, 108.0f, 108.0f));
+::Button& CloseButton(Parent parent, const Place& place = at::TopRight(22.0f, 22.0f, 108.0f, 108.0f));
 // A bare text that can be tapped, for the lesser choice.
 ::Button& TextButton(Parent parent, std::string_view text, const Place& place);
 // Makes any picture a button that darkens when pressed.
 ::Button& MakeTappable(Graphic& graphic);
+
+// Drains the colour of anything that was made on a ButtonFace, or gives it back.
+void ShowAvailable(const Component& button, bool isAvailable);
 
 // The parts of something made by Button or IconButton.
 ButtonParts PartsOf(const Component& button);

@@ -32,12 +32,12 @@ Text& Ribbon(Parent parent, std::string_view title, Tone tone, const Place& plac
         .GetTransform()
         .SetLocalScale({-1.0f, 1.0f, 1.0f});
     Image& banner = Picture(ribbon, Toned("button", tone).Name(), at::Fill());
-    return Label(banner, title, height * 0.52f, at::Fill(30.0f, 6.0f, 30.0f, 16.0f));
+    return Label(banner, title, height * 0.58f, at::Fill(30.0f, 6.0f, 30.0f, 16.0f));
 }
 
 CounterParts Counter(Parent parent, std::string_view sprite, const Place& place) {
     const float iconSize = place.size.y * 1.2f;
-    Image& frame = Named("Counter", Card(parent, place, kPanel));
+    Image& frame = Named("Counter", Picture(parent, "ui/panel_dark", place, kPanel));
     Image& icon = Icon(frame, sprite, at::Left(iconSize * 0.18f, 0.0f, iconSize, iconSize));
     Text& value = Label(frame, "0", place.size.y * 0.56f, at::Fill(iconSize * 0.7f, 0.0f, 20.0f, 0.0f));
     return {frame, icon, value};

@@ -5,6 +5,7 @@ namespace kit {
 namespace {
 
 constexpr float kGrooveWall = 7.0f;
+constexpr Color kGrooveFloor = Color::Hex(0x232852);  // darker than any panel that a bar lies on
 
 class SlowTurn : public Component {
 public:
@@ -38,7 +39,9 @@ Image& Backdrop(Parent parent, Color color) {
 }
 
 Image& Panel(Parent parent, const Place& place, Color color) {
-    return Named("Panel", Solid(Picture(parent, "ui/panel", place, color)));
+    // The colour tints the outline too, so a dark panel starts from a lighter one to end up with ink and not black.
+    const bool isDark = color.r + color.g + color.b < 1.3f;
+    return Named("Panel", Solid(Picture(parent, isDark ? "ui/panel_dark" : "ui/panel", place, color)));
 }
 
 Image& Card(Parent parent, const Place& place, Color color) {
@@ -65,7 +68,7 @@ Image& Badge(Parent parent) {
 
 RectTransform& Groove(Parent parent, const Place& place) {
     Image& frame = Named("Bar", Picture(parent, "ui/card_plain", place, kInk));
-    Picture(frame, "ui/card_plain", at::Fill(kGrooveWall), kPanel);
+    Picture(frame, "ui/card_plain", at::Fill(kGrooveWall), kGrooveFloor);
     return Box(frame, "Groove", at::Fill(kGrooveWall - 1.0f));
 }
 

@@ -75,7 +75,7 @@ RectTransform& AddSpeech(kit::Parent parent, TutorialManager& manager) {
     RectTransform& place = kit::Box(parent, "Speech Place", at::Sized(kSpeechSize.x, kSpeechSize.y));
     RectTransform& speech = kit::Box(place, "Speech");
     Image& bubble = kit::Panel(speech, at::Fill(110, 0, 0, 0), kit::kCream);
-    manager.tutorialLabel = kit::Paragraph(bubble, "", 46, at::Fill(150, 24, 40, 24));
+    manager.tutorialLabel = kit::Paragraph(bubble, "", 50, at::Fill(150, 24, 40, 24));
     Image& frame = kit::Picture(speech, "ui/circle", at::Left(115, 0, 240, 240), kit::kBlue);
     manager.tutorialAvatar = kit::Icon(frame, "", at::Fill(26));
     return place;

@@ -51,7 +51,7 @@ LockbarNotify& Toast(kit::Parent parent, const Place& place) {
     kit::Move(kit::Hidden(canvas), place);
     auto& toast = canvas.GetObject().AddComponent<LockbarNotify>();
     toast.background = kit::Card(canvas, at::Fill(), kit::kCream);
-    toast.content = kit::Paragraph(canvas, "", 46, at::Fill(32, 10, 32, 10));
+    toast.content = kit::Paragraph(canvas, "", 50, at::Fill(32, 10, 32, 10));
 
     Object& locked = kit::Hidden(kit::Box(canvas, "Lock Notice")).GetObject();
     kit::Icon(locked, "icons/lock", at::Center(-230, 0, 72, 72));

@@ -4,9 +4,22 @@ using namespace Corvane;
 
 namespace widgets {
 
+namespace {
+
+// When it is off, it looks like every other button that is.
+class KitButtonExplorer : public ButtonExplorer {
+public:
+    void SetState(bool enable) override {
+        ButtonExplorer::SetState(enable);
+        if (disableType == DisableType::MATERIAL) kit::ShowAvailable(*this, enable);
+    }
+};
+
+}  // namespace
+
 ButtonExplorer& ExplorerButton(kit::Parent parent, std::string_view text, kit::Tone tone, const Place& place) {
     const kit::ButtonParts parts = kit::ButtonFace(parent, text, tone, place);
-    auto& button = parts.face.GetObject().AddComponent<ButtonExplorer>();
+    auto& button = parts.face.GetObject().AddComponent<KitButtonExplorer>();
     button.mainBg = parts.face;
     button.titleText = parts.label;
     button.disableType = ButtonExplorer::DisableType::MATERIAL;
