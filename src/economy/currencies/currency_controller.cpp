@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/save/save_controller.h"
+#include "engine/canvas/text/text.h"
 #include "engine/scene/errors.h"
 #include "engine/scene/log.h"
 
@@ -40,7 +41,9 @@ void CurrencyController::Init(CurrencyDatabase& database) {
     currencies = database.Currencies();
     for (std::size_t index = 0; index < currencies.size(); ++index) {
         const CurrencyType type = currencies[index].GetCurrencyType();
-        if (!currenciesLink.try_emplace(type, index).second) {
+        if (currenciesLink.try_emplace(type, index).second) {
+            Text::RegisterSprite(EnumName(type), currencies[index].Icon());
+        } else {
             Log::Error("[Currency Syste]: Currency with type {0} added to database twice!", EnumName(type));
         }
         AttachSave(currencies[index]);

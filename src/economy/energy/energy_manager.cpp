@@ -1,0 +1,105 @@
+#include "economy/energy/energy_manager.h"
+
+#include "engine/scene/log.h"
+#include "engine/storage/preferences.h"
+#include "platform/ads/ads_manager.h"
+#include "platform/audio/audio_controller.h"
+
+using namespace Corvane;
+
+namespace {
+
+constexpr std::string_view kEnergyKey = "CurrentEnergy";
+constexpr std::string_view kRefillTimeKey = "NextRefillTime";
+constexpr int kGift = 50;
+
+int SaturatedSum(std::int64_t first, std::int64_t second) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(first + second, Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+void EnergyManager::OnCreate() {
+    if (instance) {
+        Destroy(GetObject());
+        return;
+    }
+    instance = this;
+    GetObject().KeepAcrossScenes();
+    Load();
+}
+
+void EnergyManager::OnStart() {
+    StartRoutine(CheckEverySecond());
+}
+
+bool EnergyManager::UseEnergy(int amount) {
+    if (currentEnergy < amount) return false;
+    currentEnergy -= amount;
+    if (currentEnergy < config.maxEnergy && nextRefillTime <= Calendar::UtcNow()) StartInterval();
+    Save();
+    return true;
+}
+
+void EnergyManager::EnergyConsume() {
+    UseEnergy(EnergyAdDelay);
+}
+
+void EnergyManager::AddEnergy(int amount) {
+    currentEnergy = SaturatedSum(currentEnergy, amount);
+    Save();
+}
+
+void EnergyManager::ResetEnergy() {
+    currentEnergy = config.maxEnergy;
+    Save();
+}
+
+void EnergyManager::OnEnergyAdded() {
+    AddEnergy(kGift);
+}
+
+void EnergyManager::OnRewardAd() {
+    const auto reward = [this](bool isRewardDue) {
+        if (!isRewardDue) return;
+        AddEnergy(EnergyAdDelay);
+        RewardPanalClose();
+    };
+    AdsManager::ShowRewardBasedVideo({this, reward}, true);
+}
+
+void EnergyManager::RewardPanalClose() {
+    if (RewardPanal) RewardPanal->SetActive(false);
+}
+
+Routine EnergyManager::CheckEverySecond() {
+    while (true) {
+        co_await Seconds(1.0f);
+        CheckTimer();
+    }
+}
+
+// However long the player was away, that counts as one step.
+void EnergyManager::CheckTimer() {
+    if (currentEnergy >= config.maxEnergy || Calendar::UtcNow() < nextRefillTime) return;
+    currentEnergy = std::min(SaturatedSum(currentEnergy, config.refillAmount), config.maxEnergy);
+    StartInterval();
+    Save();
+    Log::Info("Energy refilled: {0}", currentEnergy);
+    AudioController::PlaySound(AudioController::GetAudioClips().AcquireEnergy);
+}
+
+void EnergyManager::StartInterval() {
+    nextRefillTime = Calendar::UtcNow().AddSeconds(config.refillTimeMinutes * 60.0);
+}
+
+void EnergyManager::Load() {
+    currentEnergy = Preferences::GetInt(kEnergyKey, config.maxEnergy);
+    nextRefillTime = DateTime::ParseIso(Preferences::GetString(kRefillTimeKey)).value_or(Calendar::UtcNow());
+}
+
+void EnergyManager::Save() const {
+    Preferences::SetInt(kEnergyKey, currentEnergy);
+    Preferences::SetString(kRefillTimeKey, nextRefillTime.ToIso());
+}
