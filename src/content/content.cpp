@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/ads/test_ad_screens.h"
 #include "content/init_modules.h"
 #include "content/scenes/scenes.h"
 #include "content/widgets/widgets.h"
@@ -12,6 +13,7 @@ void RegisterContent() {
     Effects::LoadAll();
     RegisterInitModules();
     widgets::RegisterSystemMessage();
+    RegisterTestAdScreens();
 
     // The program starts in the first scene, which loads the one after it.
     Scene::Register("Init", &BuildStartupScene);

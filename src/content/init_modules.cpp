@@ -5,6 +5,7 @@
 #include "core/startup/project_init_settings.h"
 #include "core/startup/screen_settings.h"
 #include "economy/currencies/currency_init_module.h"
+#include "platform/ads/monetization_init_module.h"
 #include "platform/audio/audio_init_module.h"
 #include "platform/controls/control_init_module.h"
 #include "platform/haptics/haptic_init_module.h"
@@ -20,6 +21,7 @@ void RegisterInitModules() {
     ProjectInitSettings::RegisterModule<AudioInitModule>(kCore);
     ProjectInitSettings::RegisterModule<CurrencyInitModule>();
     ProjectInitSettings::RegisterModule<HapticInitModule>();
+    ProjectInitSettings::RegisterModule<MonetizationInitModule>();
     ProjectInitSettings::RegisterModule<ControlInitModule>();
     ProjectInitSettings::RegisterModule<ScreenSettings>();
 }

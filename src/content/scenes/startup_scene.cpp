@@ -1,3 +1,4 @@
+#include "content/economy/economy_services.h"
 #include "content/kit/kit.h"
 #include "content/scenes/scenes.h"
 #include "core/startup/initializer.h"
@@ -55,5 +56,6 @@ void BuildLoadingScreen() {
 
 void BuildStartupScene() {
     BuildInitializer();
+    BuildEnergyManager();
     BuildLoadingScreen();
 }

@@ -1,3 +1,4 @@
+#include "content/economy/economy_services.h"
 #include "content/widgets/widgets.h"
 #include "ui/overlay/overlay_panels.h"
 
@@ -26,7 +27,9 @@ void AddOverlay(const Canvas& mainCanvas) {
 UIController& MainCanvas() {
     const Canvas& canvas = kit::ScreenCanvas(nullptr, "UI Main Canvas");
     AddOverlay(canvas);
-    return canvas.GetObject().AddComponent<UIController>();
+    auto& controller = canvas.GetObject().AddComponent<UIController>();
+    LinkCurrencyCloud(controller);
+    return controller;
 }
 
 Canvas& TopCanvas(kit::Parent parent, std::string name, int sortingOrder) {
