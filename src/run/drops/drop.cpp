@@ -131,15 +131,9 @@ const DropAnimation* Drop::GetAnimation(DropFallingStyle style) {
 void Drop::SpawnDropItem(const DropData& dropData, Vector3 spawnPosition, Vector3 /*rotation*/, bool isRewarded,
                          SpawnCallback spawnCallback) {
     switch (dropData.DropType) {
-        case DropableItemType::Currency:
-            SpawnCurrency(dropData, spawnPosition, isRewarded, spawnCallback);
-            break;
-        case DropableItemType::WeaponCard:
-            SpawnCards(dropData, spawnPosition, spawnCallback);
-            break;
-        default:
-            SpawnSingle(dropData, spawnPosition, spawnCallback);
-            break;
+        case DropableItemType::Currency: SpawnCurrency(dropData, spawnPosition, isRewarded, spawnCallback); break;
+        case DropableItemType::WeaponCard: SpawnCards(dropData, spawnPosition, spawnCallback); break;
+        default: SpawnSingle(dropData, spawnPosition, spawnCallback); break;
     }
 }
 

@@ -21,7 +21,7 @@ struct DropAnimation {
     FIELDS(fallStyle, fallAnimationCurve, fallYAnimationCurve, fallTime, offsetY, radius)
 };
 
-// The templates of the pickups that no other data names, and the throws: assets/data/drop_settings.json.
+// The templates of the pickups that no other data names, and the throws: assets/data/drops.json.
 class DropableItemSettings {
 public:
     std::vector<CustomDropItem> customDropItems;
