@@ -9,7 +9,8 @@ namespace widgets {
 namespace {
 
 void AddOverlay(const Canvas& mainCanvas) {
-    const Canvas& canvas = TopCanvas(mainCanvas, "Overlay", Overlay::kSortingOrder);
+    Canvas& canvas = TopCanvas(mainCanvas, "Overlay", Overlay::kSortingOrder);
+    canvas.SetEnabled(false);
     auto& panel = canvas.GetObject().AddComponent<FadeOverlayPanel>();
     panel.showEasingType = Ease::Type::SineOut;
     panel.hideEasingType = Ease::Type::SineIn;
