@@ -5,7 +5,7 @@
 
 namespace Corvane::Brakkan {
 
-// The roster: assets/data/characters_database.json.
+// The roster: assets/data/characters.json.
 class CharactersDatabase {
 public:
     std::vector<AssetLink<CharacterData>> characters;

@@ -5,7 +5,7 @@
 
 namespace Corvane::Brakkan {
 
-// Every weapon: assets/data/weapon_database.json. The save holds the selected one's index, so add new ones at the end.
+// Every weapon: assets/data/weapons.json. The save holds the selected one's index, so add new ones at the end.
 class WeaponDatabase {
 public:
     std::vector<AssetLink<WeaponData>> weapons;
