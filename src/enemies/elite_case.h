@@ -27,6 +27,8 @@ public:
     void Validate();
     void SetElite() const { Show(&MeshPair::eliteMesh); }
     void SetRegular() const { Show(&MeshPair::simpleMesh); }
+    // How many times larger the elite figure is.
+    float Growth() const;
 
 private:
     void Show(std::shared_ptr<Mesh> MeshPair::*mesh) const;
