@@ -77,13 +77,18 @@ void FloatingCloud::SpawnCurrency(std::int32_t key, RectTransform& rectTransform
 }
 
 void FloatingCloud::Unload() {
-    for (const auto& cloud : std::exchange(activeClouds, {})) cloud->Stop();
+    for (const auto& cloud : activeClouds) cloud->ReturnIconsToPool();
+    StopAll();
 }
 
 void FloatingCloud::Clear() {
-    Unload();
+    StopAll();  // the icons end with their pools, and their scene may be ending too
     for (const auto& [key, data] : floatingCloudLink) PoolManager::DestroyPool(data.GetPool());
     floatingCloudLink.clear();
+}
+
+void FloatingCloud::StopAll() {
+    for (const auto& cloud : std::exchange(activeClouds, {})) cloud->Stop();
 }
 
 void FloatingCloud::OnAnimationFinished(const Animation& animation) {

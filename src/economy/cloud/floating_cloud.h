@@ -71,6 +71,8 @@ public:
     static void OnAnimationFinished(const Animation& animation);
 
 private:
+    static void StopAll();
+
     static inline std::map<std::int32_t, Data> floatingCloudLink;
     static inline std::vector<std::shared_ptr<Animation>> activeClouds;
 };

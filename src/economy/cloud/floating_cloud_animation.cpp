@@ -98,8 +98,7 @@ void FloatingCloud::Animation::Land(Ref<RectTransform> icon) {
         AudioController::PlaySound(clip, 1.0f, kFirstPitch + kPitchStep * static_cast<float>(landedCount));
     }
     PunchTarget();
-    icon->SetParent(floatingCloudData.GetPool()->ObjectsContainer(), false);
-    icon->SetActive(false);
+    ReturnToPool(*icon);
 
     if (++landedCount == elementsAmount) {
         Destroy(fakeTargetTransform->GetObject());
@@ -107,6 +106,15 @@ void FloatingCloud::Animation::Land(Ref<RectTransform> icon) {
     }
     // Last, as it may stop this cloud.
     if (landedCount == 1) onCurrencyHittedTarget();
+}
+
+void FloatingCloud::Animation::ReturnIconsToPool() {
+    while (fakeTargetTransform && fakeTargetTransform->ChildCount() > 0) ReturnToPool(fakeTargetTransform->Child(0));
+}
+
+void FloatingCloud::Animation::ReturnToPool(Transform& icon) const {
+    icon.SetParent(floatingCloudData.GetPool()->ObjectsContainer(), false);
+    icon.SetActive(false);
 }
 
 void FloatingCloud::Animation::PunchTarget() {

@@ -12,12 +12,15 @@ public:
 
     // The icons burst out of a world position.
     void Play(Vector3 centre);
+    // Icons that are still in flight go with the stand-in, unless they have been returned first.
     void Stop();
+    void ReturnIconsToPool();
 
 private:
     void Burst(RectTransform& icon, Vector3 centre);
     void FlyToTarget(Ref<RectTransform> icon);
     void Land(Ref<RectTransform> icon);
+    void ReturnToPool(Transform& icon) const;
     void PunchTarget();
 
     Data floatingCloudData;

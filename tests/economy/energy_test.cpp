@@ -1,0 +1,73 @@
+#include "economy/energy/energy_manager.h"
+#include "economy_fixture.h"
+#include "engine/storage/preferences.h"
+
+namespace {
+
+class Energy : public EconomyFixture {
+protected:
+    void SetUp() override {
+        Begin();
+        counter = BuildEnergyCounter(*screen, at::Top(0, 100, 280, 76));
+    }
+
+    // As a start of the game does: 20 at most, 5 every 5 minutes.
+    static EnergyManager& Launch() {
+        if (EnergyManager::Instance()) DestroyNow(EnergyManager::Instance()->GetObject());
+        return Object::Create("Energy").AddComponent<EnergyManager>();
+    }
+
+    std::string Shown() const {
+        RunFrames();
+        return counter->energyText->GetText() + " " + counter->refillTimerText->GetText();
+    }
+
+    Ref<EnergyUI> counter;
+};
+
+TEST_F(Energy, SpendingStartsOneTimerThatSurvivesARestart) {
+    EnergyManager& energy = Launch();
+    EXPECT_EQ(Shown(), "20 / 20 ");
+    energy.EnergyConsume();
+    EXPECT_EQ(Shown(), "15 / 20 04:59");
+
+    Calendar::Skip(120.0);
+    EXPECT_FALSE(energy.UseEnergy(16));
+    EXPECT_TRUE(energy.UseEnergy(2));
+    Launch();
+    EXPECT_EQ(Shown(), "13 / 20 02:59");
+
+    Calendar::Skip(180.0);
+    EXPECT_EQ(Shown(), "13 / 20 Refilling soon...");
+    RunSeconds(1.0f);
+    EXPECT_EQ(Shown(), "18 / 20 04:59");
+    Calendar::Skip(300.0);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Shown(), "20 / 20 ");
+}
+
+TEST_F(Energy, ALongAbsenceOrAnUnreadableTimeGivesOneStep) {
+    for (const char* refillTime : {"2026-03-02T10:00:00Z", "half past two"}) {
+        Preferences::SetInt("CurrentEnergy", 0);
+        Preferences::SetString("NextRefillTime", refillTime);
+        Launch();
+        RunSeconds(3.5f);
+        EXPECT_EQ(Shown(), "5 / 20 04:57");
+    }
+}
+
+TEST_F(Energy, AWatchedVideoPassesTheCapAndClosesThePanel) {
+    EnergyManager& energy = Launch();
+    energy.RewardPanal = Object::Create("Panel");
+    energy.OnRewardAd();
+    Play("tap \"CLOSE\"");
+    EXPECT_EQ(Shown(), "20 / 20 ");
+    EXPECT_TRUE(energy.RewardPanal->IsActiveSelf());
+
+    energy.OnRewardAd();
+    Play("tap \"GET REWARD\" \n wait 2");
+    EXPECT_EQ(Shown(), "25 / 20 ");
+    EXPECT_FALSE(energy.RewardPanal->IsActiveSelf());
+}
+
+}  // namespace
