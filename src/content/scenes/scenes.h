@@ -3,3 +3,4 @@
 // Each builds the objects of one scene.
 void BuildStartupScene();
 void BuildMenuScene();
+void BuildGameScene();
