@@ -1,6 +1,11 @@
 #include "content/content.h"
 
 #include "content/ads/test_ad_screens.h"
+#include "content/worlds/scenery.h"
+#include "content/run/room_pieces.h"
+#include "content/drops/pickups.h"
+#include "content/drops/chests.h"
+#include "content/player/player_content.h"
 #include "content/init_modules.h"
 #include "content/scenes/scenes.h"
 #include "content/widgets/widgets.h"
@@ -14,8 +19,14 @@ void RegisterContent() {
     RegisterInitModules();
     widgets::RegisterSystemMessage();
     RegisterTestAdScreens();
+    RegisterScenery();
+    RegisterRoomPieces();
+    RegisterPickups();
+    RegisterChests();
+    RegisterPlayerTemplates();
 
     // The program starts in the first scene, which loads the one after it.
     Scene::Register("Init", &BuildStartupScene);
     Scene::Register("Menu", &BuildMenuScene);
+    Scene::Register("Game", &BuildGameScene);
 }

@@ -9,6 +9,7 @@
 #include "platform/audio/audio_init_module.h"
 #include "platform/controls/control_init_module.h"
 #include "platform/haptics/haptic_init_module.h"
+#include "run/game_init_module.h"
 #include "tween/tween_init_module.h"
 
 using namespace Corvane;
@@ -24,4 +25,5 @@ void RegisterInitModules() {
     ProjectInitSettings::RegisterModule<MonetizationInitModule>();
     ProjectInitSettings::RegisterModule<ControlInitModule>();
     ProjectInitSettings::RegisterModule<ScreenSettings>();
+    ProjectInitSettings::RegisterModule<GameInitModule>();
 }
