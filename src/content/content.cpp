@@ -1,14 +1,15 @@
 #include "content/content.h"
 
 #include "content/ads/test_ad_screens.h"
-#include "content/worlds/scenery.h"
-#include "content/run/room_pieces.h"
-#include "content/drops/pickups.h"
 #include "content/drops/chests.h"
-#include "content/player/player_content.h"
+#include "content/drops/pickups.h"
+#include "content/enemies/enemy_templates.h"
 #include "content/init_modules.h"
+#include "content/player/player_content.h"
+#include "content/run/room_pieces.h"
 #include "content/scenes/scenes.h"
 #include "content/widgets/widgets.h"
+#include "content/worlds/scenery.h"
 #include "engine/animation/animation_library.h"
 #include "engine/particles/effects.h"
 #include "engine/scene/scene.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterPickups();
     RegisterChests();
     RegisterPlayerTemplates();
+    RegisterEnemyTemplates();
 
     // The program starts in the first scene, which loads the one after it.
     Scene::Register("Init", &BuildStartupScene);

@@ -60,8 +60,8 @@ TEST(GameSettings, SkipsADuplicateLevelTypeAndReportsAMissingOne) {
     settings.Init();
     EXPECT_EQ(settings.GetLevelSettings(LevelType::Boss), settings.levelTypes.data());
     EXPECT_EQ(settings.GetLevelSettings(LevelType::Default), nullptr);
-    EXPECT_THAT(log.errors, ElementsAre("[Levels]: Duplicate is found - Boss",
-                                        "[Levels]: Level with type 'Default' is missing"));
+    EXPECT_THAT(log.errors,
+                ElementsAre("[Levels]: Duplicate is found - Boss", "[Levels]: Level with type 'Default' is missing"));
 }
 
 TEST(LevelRewards, PartsAlwaysAddUp) {
@@ -73,7 +73,8 @@ TEST(LevelRewards, PartsAlwaysAddUp) {
 
 TEST(LevelRewards, CoinsAreSpreadAndCardsOfALockedWeaponWaitInTheLastRoom) {
     const auto withCardsOf = [](const std::string& weapon) {
-        const std::string cards = R"({"DropType": "WeaponCard", "Amount": 3, "Weapon": "data/weapons/)" + weapon + "\"}";
+        const std::string cards =
+            R"({"DropType": "WeaponCard", "Amount": 3, "Weapon": "data/weapons/)" + weapon + "\"}";
         return TestLevel{.dropData = R"([{"Amount": 100}, )" + cards + "]"};
     };
     const std::vector<RoomMap> rooms(3, kOneBandit);
