@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/text/text.h"
+#include "engine/render/mesh_renderer.h"
+#include "platform/controls/control.h"
+#include "player/body/base_character_graphics.h"
+#include "player/characters/characters_controller.h"
+#include "player/common/healthbar_behaviour.h"
+#include "player/range_fixture.h"
+#include "support/matchers.h"
+
+using namespace Corvane;
+using namespace Corvane::Brakkan;
+
+namespace {
+
+// A control that is held wherever the test puts it.
+class HeldStick : public Referable, public IControlBehavior {
+public:
+    HeldStick() { Control::SetControl(this); }
+
+    Vector3 MovementInput() const override { return input; }
+    bool IsMovementInputNonZero() const override { return true; }
+    void EnableMovementControl() override {}
+    void DisableMovementControl() override {}
+    void ResetControl() override {}
+
+    Vector3 input = kZero;
+};
+
+Vector3 VelocityUnder(Vector3 input) {
+    HeldStick stick;
+    stick.input = input;
+    Player().SetPosition(kStand);
+    RunSeconds(0.25f);
+    const Vector3 before = Player().GetTransform().Position();
+    RunSeconds(0.25f);
+    return (Player().GetTransform().Position() - before) * 4.0f;
+}
+
+}  // namespace
+
+TEST(Character, MovesByTheControlBeyondTheDeadZoneAndNoFasterOnADiagonal) {
+    StartRange({kFarAway});
+    EXPECT_TRUE(IsNear(VelocityUnder({0.3f, 0.0f, 0.0f}), kZero));
+    EXPECT_TRUE(IsNear(VelocityUnder(kRight), kRight * Player().GetMovementSettings().MoveSpeed, 0.05f));
+    EXPECT_TRUE(IsNear(Player().GetTransform().Forward(), kRight, 0.05f));
+
+    const Vector3 diagonal = kRight + kForward;
+    EXPECT_TRUE(IsNear(VelocityUnder(diagonal), VelocityUnder(Normalized(diagonal)), 0.05f));
+}
+
+TEST(Character, FacesTheClosestLiveEnemyWhileItStrafes) {
+    StartRange({{-7.0f, 0.0f, 2.0f}, {0.0f, 0.0f, 5.0f}, kFarAway});
+    EXPECT_EQ(Player().ClosestEnemyBehaviour(), &Enemy(1));
+
+    VelocityUnder(kRight * 0.5f);
+    const Vector3 toEnemy = Enemy(1).Position() - Player().GetTransform().Position();
+    EXPECT_LT(Angle(Player().GetTransform().Forward(), toEnemy), 2.0f);
+
+    Enemy(1).TakeDamage(1000.0f, kStand, kForward);
+    EXPECT_EQ(Player().ClosestEnemyBehaviour(), &Enemy(0));
+
+    // It takes the target ring with it.
+    DestroyNow(Enemy(0).GetObject());
+    RunFrames(2);
+    EXPECT_FALSE(Player().IsCloseEnemyFound());
+    MoveEnemy(2, {0.0f, 0.0f, 6.0f});
+    RunSeconds(0.1f);
+    EXPECT_EQ(Player().ClosestEnemyBehaviour(), &Enemy(2));
+}
+
+TEST(Character, KeepsItsHealthWithinBoundsAndIgnoresHitsWhileInvulnerable) {
+    StartRange({kFarAway});
+    EXPECT_TRUE(Player().TakeDamage(30.4f));
+    EXPECT_EQ(Player().GetHealthbarBehaviour()->healthText->GetText(), "70");
+    Player().Heal(1000);
+    EXPECT_TRUE(Player().FullHealth());
+
+    Player().MakeInvulnerable(1.0f);
+    RunSeconds(0.9f);
+    EXPECT_FALSE(Player().TakeDamage(10.0f));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Player().TakeDamage(10.0f));
+    Player().MakeInvulnerable(0.0f);
+    EXPECT_FALSE(Player().IsInvulnerable());
+}
+
+TEST(Character, FallsOnceAndStandsUpWholeWhenRevived) {
+    StartRange({{0.0f, 0.0f, 8.0f}});
+    const Transform& head = Player().Graphics()->meshRenderer->GetBone("head");
+    const Vector3 headAlive = head.Position();
+    int deaths = 0;
+    int gameOvers = 0;
+    CharacterBehaviour::OnDied.Add(Unowned([&deaths] { ++deaths; }));
+    LevelSystem::LevelController::OnPlayerDiedEvent.Add(Unowned([&gameOvers] { ++gameOvers; }));
+
+    EXPECT_TRUE(Player().TakeDamage(1000.0f));
+    EXPECT_FALSE(Player().TakeDamage(1.0f));
+    EXPECT_EQ(Player().CurrentHealth(), 0.0f);
+    RunSeconds(1.9f);
+    EXPECT_LT(head.Position().y, 1.0f);
+    EXPECT_EQ(gameOvers, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(gameOvers, 1);
+
+    Player().SetPosition(kStand);
+    Player().Reload(true);
+    Player().ResetDetector();
+    Player().Activate();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(IsNear(head.Position(), headAlive, 0.1f));
+    EXPECT_EQ(Player().GetHealthbarBehaviour()->healthBarCanvasGroup->Alpha(), 1.0f);
+    EXPECT_TRUE(Player().CurrentGun->IsActiveInHierarchy());
+    EXPECT_TRUE(Player().IsCloseEnemyFound());
+}
+
+TEST(Character, KeepsItsGunThroughEveryLookAndAJump) {
+    StartRange({kFarAway});
+    const Ref<Object> gun = Player().CurrentGun;
+    for (const CharacterData* character : CharactersController::GetDatabase()->characters) {
+        for (const CharacterStageData& stage : character->stages) {
+            Player().SetGraphics(stage.prefab, true, true);
+            Player().Jump();
+            Player().Graphics()->Grunt();
+            EXPECT_FALSE(gun->IsActiveSelf());
+
+            RunSeconds(1.2f);
+            EXPECT_TRUE(gun->IsActiveInHierarchy()) << stage.prefab.Name();
+            EXPECT_TRUE(IsNear(gun->GetTransform().LocalScale(), kOne));
+        }
+    }
+}
