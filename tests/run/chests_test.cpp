@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "driver.h"
+#include "economy/currencies/currency_controller.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/render/camera.h"
+#include "player/character_behaviour.h"
+#include "run/chests/in_game_chest_behavior.h"
+#include "run/chests/rewarded_chest_behavior.h"
+#include "run/drops/drop.h"
+#include "run/rooms/active_room.h"
+#include "support/level_fixture.h"
+#include "support/pointer.h"
+
+using namespace Corvane;
+using namespace Corvane::Brakkan;
+using namespace Corvane::LevelSystem;
+
+namespace {
+
+// A chest a few steps ahead of the player, and an enemy too far off to interfere.
+template <class Chest>
+Chest& StartBefore(char symbol) {
+    RoomMap room(20, ". . . . . . .");
+    room[0] = "p . . . . . .";
+    room[14][6] = symbol;
+    StartLevel({room});
+    RunSeconds(0.5f);
+    return dynamic_cast<Chest&>(*ActiveRoom::Chests().at(0));
+}
+
+void StandBeside(const Component& chest, float seconds) {
+    Player().SetPosition(chest.GetTransform().Position() - kForward * 2.0f);
+    RunSeconds(seconds);
+}
+
+void WalkAway(float seconds) {
+    Player().SetPosition({0.0f, 0.0f, 3.0f});
+    RunSeconds(seconds);
+}
+
+}  // namespace
+
+TEST(Chests, TheStandardOneNeedsThreeUnbrokenSeconds) {
+    auto& chest = StartBefore<InGameChestBehavior>('$');
+    chest.Init({DropData::OfCurrency(CurrencyType::BuildingResources, 8)});
+    StandBeside(chest, 2.0f);
+    EXPECT_NEAR(chest.fillCircleImage->FillAmount(), 0.66f, 0.03f);
+    WalkAway(2.0f);
+    StandBeside(chest, 2.8f);
+    EXPECT_FALSE(chest.IsOpened());
+
+    RunSeconds(0.4f);
+    EXPECT_TRUE(chest.IsOpened());
+    WalkAway(0.5f);
+    StandBeside(chest, 6.0f);
+    EXPECT_EQ(CurrencyController::Get(CurrencyType::BuildingResources), 8);
+}
+
+TEST(Chests, TheRewardedOneOpensOnceAndOnlyForAWatchedVideo) {
+    auto& chest = StartBefore<RewardedChestBehavior>('?');
+    // The joystick covers the screen, and passes the touch on.
+    const auto tapButton = [&chest] {
+        TapAt(Camera::Main()->WorldToScreenPoint(chest.rvButton->GetTransform().Position()));
+    };
+    Drive::Driver driver;
+    tapButton();
+    driver.Run("wait 0.5 \n expect no text \"GET REWARD\" \n expect no text \"OPEN\"");
+
+    StandBeside(chest, 1.0f);
+    tapButton();
+    driver.Run("tap \"CLOSE\" \n wait 1 \n expect text \"OPEN\"");
+    EXPECT_FALSE(chest.IsOpened());
+
+    tapButton();
+    chest.OnButtonClick();
+    driver.Run("tap \"GET REWARD\" \n wait 0.1");
+    chest.OnButtonClick();
+    driver.Run("wait 3 \n expect no text \"GET REWARD\" \n expect no text \"OPEN\"");
+    EXPECT_EQ(CurrencyController::Get(CurrencyType::Coins), 100) << "the level's coins, credited at once";
+}
+
+TEST(Chests, NothingComesOutOnceTheRunHasEnded) {
+    auto& chest = StartBefore<RewardedChestBehavior>('?');
+    LevelController::OnPlayerDied();
+    chest.DropResources();
+    EXPECT_TRUE(Drop::ActiveObjects().empty());
+}

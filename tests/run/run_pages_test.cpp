@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "driver.h"
+#include "economy/currencies/currency_controller.h"
+#include "economy/energy/energy_manager.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/text/text.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/scene.h"
+#include "platform/audio/audio_controller.h"
+#include "platform/audio/music_source.h"
+#include "player/character_behaviour.h"
+#include "player/weapons/weapons_controller.h"
+#include "run/game_controller.h"
+#include "run/pages/dropped_card_panel.h"
+#include "run/pages/reward_system.h"
+#include "run/pages/ui_complete.h"
+#include "run/pages/ui_game.h"
+#include "run/pages/ui_game_over.h"
+#include "run/pages/ui_room_indicator.h"
+#include "support/frames.h"
+#include "support/level_fixture.h"
+#include "support/log_capture.h"
+#include "ui/hints/tutorial_manager.h"
+#include "ui/pages/ui_controller.h"
+
+using namespace Corvane;
+using namespace Corvane::Brakkan;
+using namespace Corvane::LevelSystem;
+
+namespace {
+
+RoomMap QuietRoom() {
+    RoomMap room(16, ". . . . . . .");
+    room[0] = "p . . . . . .";
+    return room;
+}
+
+void Script(std::string_view lines) {
+    Drive::Driver().Run(lines);
+}
+
+int Coins() {
+    return CurrencyController::Get(CurrencyType::Coins);
+}
+
+UIComplete& Win(const TestLevel& level = {}, bool isFirstWin = false) {
+    StartLevel({QuietRoom()}, level);
+    if (!isFirstWin) TutorialManager::MarkAsPlayed(TutorialManager::TUTORIAL_LEVEL_COMPLETE_BUTTON);
+    KillAllEnemies();
+    LeaveRoom();
+    return *UIController::GetPage<UIComplete>();
+}
+
+UIGameOver& Die() {
+    Player().TakeDamage(Player().MaxHealth());
+    EXPECT_TRUE(RunUntil(&UIController::IsDisplayed<UIGameOver>));
+    return *UIController::GetPage<UIGameOver>();
+}
+
+}  // namespace
+
+TEST(UIGame, MarkersFillTwoRowsAndTheIndexWrapsRound) {
+    StartLevel(std::vector(7, QuietRoom()));
+    UIGame& page = *UIController::GetPage<UIGame>();
+    EXPECT_EQ(page.roomsHolder->ChildCount(), 5);
+    EXPECT_EQ(page.roomsHolder1->ChildCount(), 2);
+    const auto isReached = [](const Transform& marker) {
+        return marker.GetComponent<UIRoomIndicator>()->roomCompleteIndicator->IsActiveSelf();
+    };
+
+    page.UpdateReachedRoomUI(5);
+    page.UpdateReachedRoomUI(7);
+    EXPECT_TRUE(isReached(page.roomsHolder1->Child(0)));
+    EXPECT_FALSE(isReached(page.roomsHolder1->Child(1)));
+    EXPECT_EQ(page.roomsHolder->Child(0).LocalScale().x, 1.0f);
+    EXPECT_EQ(page.roomsHolder1->Child(0).LocalScale().x, 0.8f);
+
+    page.InitRoomsUI(std::vector<RoomData>(2));
+    EXPECT_EQ(page.roomsHolder1->ChildCount(), 0);
+}
+
+TEST(UIGame, AQuickSecondPauseKeepsItsMenuAndExitIsFinal) {
+    StartLevel({QuietRoom()});
+    UIGame& page = *UIController::GetPage<UIGame>();
+    page.OnPauseButtonClicked();
+    page.OnPauseResumeButtonClicked();
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    page.OnPauseButtonClicked();
+    Script("wait 1 \n expect text \"RESUME\"");
+
+    const int loads = Scene::LoadCount();
+    page.OnPauseExitButtonClicked();
+    RunSeconds(0.4f);
+    page.OnPauseExitButtonClicked();
+    page.OnPauseResumeButtonClicked();
+    EXPECT_EQ(Time::Scale(), 0.0f);
+    RunSeconds(0.4f);
+    EXPECT_EQ(Scene::ActiveName(), "Menu");
+    EXPECT_EQ(Scene::LoadCount(), loads + 1);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST(UIGame, TheMusicFollowsTheSettingThroughTheFanfare) {
+    StartMenu();
+    AudioController::SetVolume(AudioType::Music, 0.0f);
+    Win();
+    const AudioSource& music = UIController::GetPage<UIGame>()->BgGame->GetAudioSource();
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FALSE(RunUntil([&] { return music.Volume() > 0.0f; }, 3.0f));
+}
+
+TEST(UIComplete, OnlyTheFirstWayOutPays) {
+    UIComplete& page = Win();
+    RunSeconds(2.0f);
+    page.collectButton->onClick();
+    page.continueButton->onClick();
+    page.continueButton->onClick();
+    Script("tap \"GET REWARD\" \n expect scene Menu");
+    EXPECT_EQ(Coins(), 100);
+}
+
+TEST(UIComplete, CollectPaysTheMultiplierOfTheMomentOfThePress) {
+    Win();
+    Script("tap \"COLLECT\" \n tap \"CLOSE\" \n wait 0.1");
+    EXPECT_EQ(Coins(), 0);
+    ASSERT_TRUE(RunUntil([] { return rewardSystem::instance->Reward() == 200; }));
+    ASSERT_TRUE(RunUntil([] { return rewardSystem::instance->Reward() == 500; }));
+    Script("tap \"COLLECT\" \n wait 0.4 \n tap \"GET REWARD\" \n expect scene Menu");
+    EXPECT_EQ(Coins(), 500);
+}
+
+TEST(UIComplete, TheFirstCollectIsFreeAndBeforeAnyZonePaysThePlainReward) {
+    UIComplete& page = Win({}, true);
+    RunSeconds(3.0f);
+    EXPECT_FALSE(page.continueButton->GetObject().IsActiveSelf());
+    rewardSystem::instance->InitData(70);
+    page.collectButton->onClick();
+    page.collectButton->onClick();
+    Script("expect scene Menu \n expect no text \"GET REWARD\"");
+    EXPECT_EQ(Coins(), 70);
+}
+
+TEST(UIComplete, AZonesNameIsItsMultiplierAndFractionsAreDropped) {
+    Win();
+    Object& zone = *Scene::FindObject("5");
+    const auto rewardFor = [&zone](int coins, std::string name) {
+        rewardSystem::instance->InitData(coins);
+        zone.SetName(std::move(name));
+        rewardSystem::instance->OnTriggerEnter(*zone.GetComponent<Collider>());
+        return rewardSystem::instance->Reward();
+    };
+    EXPECT_EQ(rewardFor(15, "1.5"), 22);
+    EXPECT_EQ(rewardFor(100, "2.3"), 230);
+    const LogCapture log;
+    EXPECT_EQ(rewardFor(15, "2x"), 15);
+    EXPECT_TRUE(log.Has("Invalid multiplier name: 2x"));
+}
+
+TEST(UIComplete, ShowsOneCellAWeaponAndGivesEnergyFromTheSecondWorldOn) {
+    StartMenu();
+    const int energy = EnergyManager::Instance()->CurrentEnergy();
+    Win({.worldIndex = 1, .dropData = R"([{"Amount": 100},
+            {"DropType": "WeaponCard", "Weapon": "data/weapons/shotgun", "Amount": 10},
+            {"DropType": "WeaponCard", "Weapon": "data/weapons/tesla", "Amount": 2}])"});
+    Script("tap \"EQUIP\" \n expect text \"EQUIPPED\"");
+    EXPECT_EQ(Scene::FindComponents<DroppedCardPanel>().size(), 2U);
+    EXPECT_EQ(WeaponsController::GetCurrentWeapon()->ID(), "shotgun");
+    EXPECT_EQ(EnergyManager::Instance()->CurrentEnergy(), energy + 5);
+}
+
+TEST(UIGameOver, TheCountdownOutlastsAClosedVideoAndStartsAfreshAtTheNextDeath) {
+    StartLevel({QuietRoom()});
+    UIGameOver& page = Die();
+    RunSeconds(2.3f);
+    EXPECT_EQ(page.timerText->GetText(), "3");
+    EXPECT_NEAR(page.fillBar->FillAmount(), 0.54f, 0.01f);
+    Script("tap \"REVIVE\" \n tap \"CLOSE\" \n wait 0.2");
+    EXPECT_FALSE(GameController::IsGameActive());
+
+    Script("tap \"REVIVE\" \n wait 10 \n tap \"GET REWARD\" \n wait 0.1");
+    const int loads = Scene::LoadCount();
+    page.Replay();
+    page.OnPauseExitButtonClicked();
+    ASSERT_TRUE(RunUntil([] { return Player().FullHealth() && !Player().IsInvulnerable(); }))
+        << "a video that outlasts the countdown still revives";
+    EXPECT_EQ(Scene::LoadCount(), loads);
+
+    Die();
+    EXPECT_EQ(page.timerText->GetText(), "5");
+    Script("expect text \"REVIVE?\" \n tap \"HOME\" \n expect scene Menu");
+}
