@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver.h"
+#include "drive/driver.h"
 #include "economy/currencies/currency_controller.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/render/camera.h"

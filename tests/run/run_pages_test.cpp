@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "driver.h"
+#include "drive/driver.h"
 #include "economy/currencies/currency_controller.h"
 #include "economy/energy/energy_manager.h"
 #include "engine/canvas/controls/button.h"
