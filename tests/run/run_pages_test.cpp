@@ -158,10 +158,10 @@ TEST(UIComplete, AZonesNameIsItsMultiplierAndFractionsAreDropped) {
     EXPECT_TRUE(log.Has("Invalid multiplier name: 2x"));
 }
 
-TEST(UIComplete, ShowsOneCellAWeaponAndGivesEnergyFromTheSecondWorldOn) {
+TEST(UIComplete, ShowsOneCellAWeaponAndGivesEnergyAfterTheFirstWorld) {
     StartMenu();
     const int energy = EnergyManager::Instance()->CurrentEnergy();
-    Win({.worldIndex = 1, .dropData = R"([{"Amount": 100},
+    Win({.worldIndex = 2, .dropData = R"([{"Amount": 100},
             {"DropType": "WeaponCard", "Weapon": "data/weapons/shotgun", "Amount": 10},
             {"DropType": "WeaponCard", "Weapon": "data/weapons/tesla", "Amount": 2}])"});
     Script("tap \"EQUIP\" \n expect text \"EQUIPPED\"");

@@ -43,13 +43,13 @@ Object& BuildChest(Transform* parent) {
     auto& chest = root.AddComponent<InGameChestBehavior>();
     AddChestBody(chest, "chests/wooden");
 
-    Canvas& sign = WorldSign(root, kSignHeight, Vector2(190.0f));
+    Canvas& sign = WorldSign(root, kSignHeight, Vector2(220.0f));
     KeepFacingCamera(sign);
-    Image& dial = kit::Picture(sign, "ui/circle", at::Fill(), kit::kPanel);
-    kit::Picture(dial, "ui/ring", at::Fill(12.0f), kit::kInk);
+    Image& dial = kit::Picture(sign, "ui/circle", at::Fill(), kit::kCream);
+    kit::Picture(dial, "ui/ring", at::Fill(12.0f), kit::kPanel);
     Image& ring = kit::Picture(dial, "ui/ring", at::Fill(12.0f), kit::kGreen);
     ring.SetFill(Image::Fill::Clockwise);
-    kit::Icon(dial, "icons/chest", at::Fill(46.0f));
+    kit::Icon(dial, "icons/chest", at::Fill(52.0f));
     chest.fillCircleHolder = dial.GetTransform();
     chest.fillCircleImage = ring;
     return root;
