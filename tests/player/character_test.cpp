@@ -3,11 +3,15 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/text/text.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "platform/audio/audio_controller.h"
+#include "platform/audio/music_source.h"
 #include "platform/controls/control.h"
 #include "player/body/base_character_graphics.h"
 #include "player/characters/characters_controller.h"
 #include "player/common/healthbar_behaviour.h"
 #include "player/range_fixture.h"
+#include "run/pages/ui_game.h"
 #include "support/matchers.h"
 
 using namespace Corvane;
@@ -115,6 +119,19 @@ TEST(Character, FallsOnceAndStandsUpWholeWhenRevived) {
     EXPECT_EQ(Player().GetHealthbarBehaviour()->healthBarCanvasGroup->Alpha(), 1.0f);
     EXPECT_TRUE(Player().CurrentGun->IsActiveInHierarchy());
     EXPECT_TRUE(Player().IsCloseEnemyFound());
+}
+
+TEST(Character, LowersTheMusicAtItsDeathWithinThePlayersMusicVolume) {
+    StartRange({kFarAway});
+    AudioController::SetVolume(AudioType::Music, 0.5f);
+    const AudioSource& music = Scene::FindComponent<UIGame>()->BgGame->GetAudioSource();
+    const float usual = music.Volume();
+    ASSERT_GT(usual, 0.0f);
+
+    Player().TakeDamage(1000.0f);
+    EXPECT_FLOAT_EQ(music.Volume(), usual * 0.2f);
+    RunSeconds(1.6f);
+    EXPECT_FLOAT_EQ(music.Volume(), usual);
 }
 
 TEST(Character, KeepsItsGunThroughEveryLookAndAJump) {
