@@ -1,0 +1,84 @@
+#include <algorithm>
+#include <chrono>
+
+#include "bench/harness.h"
+#include "engine/render/window.h"
+#include "support/arena.h"
+#include "support/frames.h"
+
+using namespace Corvane::Brakkan;
+
+namespace {
+
+constexpr int kFrames = 1200;
+
+// Walking bombs are left out, as they would not last.
+constexpr std::array kFighters{EnemyType::Pistol, EnemyType::BatMelee, EnemyType::Rifle,    EnemyType::Grenader,
+                               EnemyType::Cowboy, EnemyType::Sniper,   EnemyType::Shotguner};
+
+// The player fires its rapid gun without a pause, everybody fights back, and nobody dies.
+void StartEndlessFight() {
+    StartArena();
+    EnemiesDatabase& database = EnemyController::Database();
+    database.SetCurrentCharacterStats(100, 1'000'000);
+    Player().MakeInvulnerable(1000.0f);
+    Player().OnAttackButtonStatusChanged(true);
+    Player().SetPosition({0.0f, 0.0f, 12.0f});
+}
+
+// Fills the room up to `count` fighters, in rows of eight, and lets them close in.
+void BringEnemiesUpTo(int count) {
+    for (int i = static_cast<int>(Corvane::LevelSystem::ActiveRoom::Enemies().size()) - 1; i < count; ++i) {
+        const int row = i / 8;
+        const Vector3 place{-7.0f + 2.0f * static_cast<float>(i % 8), 0.0f, 16.0f + 1.5f * static_cast<float>(row)};
+        SpawnEnemy(kFighters.at(i % kFighters.size()), place).StartChasing();
+    }
+    RunSeconds(3.0f);
+}
+
+struct FrameTimes {
+    double median;  // milliseconds
+    double percentile99;
+};
+
+FrameTimes TimeFrames() {
+    std::vector<double> times;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        RunFrames();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return {times[kFrames / 2], times[kFrames * 99 / 100]};
+}
+
+}  // namespace
+
+MEASURE(FightLogic, 1) {
+    StartEndlessFight();
+    for (auto _ : state) {
+        BringEnemiesUpTo(12);
+        const FrameTimes few = TimeFrames();
+        Bench::Report("logic of a frame with 12 enemies, median", few.median, "ms", 0.5);
+        Bench::Report("logic of a frame with 12 enemies, 99th percentile", few.percentile99, "ms", 2);
+
+        BringEnemiesUpTo(120);
+        Bench::Report("logic of a frame with 120 enemies, against 12", TimeFrames().median / few.median, "times", 12);
+    }
+}
+
+MEASURE(DrawFight, 120) {
+    Window window({.title = "Benchmark", .width = 540, .height = 960, .offscreen = true});
+    window.Preload();
+    StartEndlessFight();
+    BringEnemiesUpTo(12);
+    const auto drawFrame = [&window] {
+        RunFrames();
+        window.DrawFrame();
+        window.Finish();
+    };
+    drawFrame();
+
+    for (auto _ : state) drawFrame();
+    Bench::ReportTime("a whole frame with 12 enemies at 540x960", Bench::kMilliseconds, 16);
+}
