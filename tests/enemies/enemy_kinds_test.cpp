@@ -59,6 +59,7 @@ TEST_P(EveryEnemyType, HurtsThePlayerAgainAndAgainAndFallsToItsGun) {
         EXPECT_TRUE(PlayerIsHurtWithin(4.0f)) << "a second attack";
     }
 
+    Player().SetPosition({0.0f, 0.0f, 5.0f});  // a sniper outranges the gun
     Player().MakeInvulnerable(10.0f);
     Player().OnAttackButtonStatusChanged(true);
     EXPECT_TRUE(RunUntil([victim] { return victim->CurrentHealth() == 0.0f; }, 3.5f));
