@@ -1,5 +1,7 @@
 #include "support/level_fixture.h"
 
+#include <fmt/format.h>
+
 #include "content/content.h"
 #include "enemies/base_enemy_behavior.h"
 #include "engine/scene/scene.h"
