@@ -7,8 +7,8 @@ namespace Drive {
 const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands = [] {
         std::vector<Command> all;
-        for (const auto family :
-             {FlowCommands, InputCommands, ScreenCommands, PreferenceCommands, SaveCommands, MonkeyCommands}) {
+        for (const auto family : {FlowCommands, InputCommands, ScreenCommands, PreferenceCommands, SaveCommands,
+                                  MonkeyCommands, BotCommands}) {
             const std::vector<Command> members = family();
             all.insert(all.end(), members.begin(), members.end());
         }

@@ -27,6 +27,7 @@ std::vector<Command> ScreenCommands();
 std::vector<Command> PreferenceCommands();
 std::vector<Command> SaveCommands();
 std::vector<Command> MonkeyCommands();
+std::vector<Command> BotCommands();
 
 const std::vector<Command>& AllCommands();
 
