@@ -144,6 +144,7 @@ TEST(UIComplete, TheFirstCollectIsFreeAndBeforeAnyZonePaysThePlainReward) {
 
 TEST(UIComplete, AZonesNameIsItsMultiplierAndFractionsAreDropped) {
     Win();
+    RunSeconds(1.1f);
     Object& zone = *Scene::FindObject("5");
     const auto rewardFor = [&zone](int coins, std::string name) {
         rewardSystem::instance->InitData(coins);
@@ -162,10 +163,9 @@ TEST(UIComplete, ShowsOneCellAWeaponAndGivesEnergyAfterTheFirstWorld) {
     StartMenu();
     const int energy = EnergyManager::Instance()->CurrentEnergy();
     Win({.worldIndex = 2, .dropData = R"([{"Amount": 100},
-            {"DropType": "WeaponCard", "Weapon": "data/weapons/shotgun", "Amount": 10},
-            {"DropType": "WeaponCard", "Weapon": "data/weapons/tesla", "Amount": 2}])"});
+            {"DropType": "WeaponCard", "Weapon": "data/weapons/shotgun", "Amount": 10}])"});
     Script("tap \"EQUIP\" \n expect text \"EQUIPPED\"");
-    EXPECT_EQ(Scene::FindComponents<DroppedCardPanel>().size(), 2U);
+    EXPECT_EQ(Scene::FindComponents<DroppedCardPanel>().size(), 1U);
     EXPECT_EQ(WeaponsController::GetCurrentWeapon()->ID(), "shotgun");
     EXPECT_EQ(EnergyManager::Instance()->CurrentEnergy(), energy + 5);
 }

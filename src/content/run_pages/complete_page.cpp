@@ -19,6 +19,7 @@ namespace run_pages {
 namespace {
 
 constexpr float kWidth = 940.0f;  // of the rewards panel and the multiplier bar
+constexpr float kBarHeight = 256.0f;  // with the hand
 constexpr float kZoneWidth = 182.0f;
 
 struct Zone {
@@ -41,7 +42,7 @@ Object& AddBadge(kit::Parent parent) {
     kit::Icon(medal, "portraits/scout_head", at::Fill(62.0f));
     kit::Named("Left Star", kit::Icon(badge, "icons/star", at::Center(-250.0f, -70.0f, 120.0f, 120.0f)));
     kit::Named("Right Star", kit::Icon(badge, "icons/star", at::Center(250.0f, -70.0f, 120.0f, 120.0f)));
-    Effects::Create("Confetti", &kit::Box(badge, "Burst", at::Center(0.0f, -500.0f, 0.0f, 0.0f)),
+    Effects::Create("Confetti", &kit::Box(badge, "Burst", at::Center(0.0f, -300.0f, 0.0f, 0.0f)),
                     Effects::Start::WhenActivated);
     badge.GetObject().AddComponent<Animation>("run_pages/badge");
     return kit::Hidden(badge).GetObject();
@@ -116,8 +117,8 @@ void AddZones(kit::Parent bar) {
     }
 }
 
-rewardSystem& AddMultiplierBar(UIComplete& page, kit::Parent column) {
-    RectTransform& bar = kit::Box(column, "Multiplier", at::Sized(kWidth, 226.0f));
+rewardSystem& AddMultiplierBar(UIComplete& page, kit::Parent button) {
+    RectTransform& bar = kit::Box(button, "Multiplier", at::Top(0.0f, -kBarHeight * 0.5f, kWidth, kBarHeight));
     page.RewardsSystem = GroupOf(bar);
     AddZones(bar);
 
@@ -135,11 +136,13 @@ rewardSystem& AddMultiplierBar(UIComplete& page, kit::Parent column) {
     return multiplier;
 }
 
-// Each button has a holder, which keeps its place in the column while it is hidden or lifted by a hint.
-void AddButtons(UIComplete& page, rewardSystem& multiplier, kit::Parent column) {
-    const Place collectPlace = at::Sized(760.0f, kit::kMainButtonHeight);
-    Button& collect =
-        kit::Button(kit::Box(column, "Collect Holder", collectPlace), "COLLECT", Tone::Gold, collectPlace);
+// Each button has a holder, which keeps its place in the column while it is hidden or lifted by a hint. The multiplier
+// bar hangs on the collect button, so that the hint lifts the two together.
+void AddButtons(UIComplete& page, kit::Parent column) {
+    constexpr float kHeight = kit::kMainButtonHeight;
+    RectTransform& holder = kit::Box(column, "Collect Holder", at::Sized(kWidth, kHeight + kBarHeight));
+    Button& collect = kit::Button(holder, "COLLECT", Tone::Gold, at::Bottom(0.0f, kHeight * 0.5f, 760.0f, kHeight));
+    rewardSystem& multiplier = AddMultiplierBar(page, collect);
     const kit::ButtonParts parts = kit::PartsOf(collect);
     HorizontalLayoutGroup& line = kit::Row(parts.content, 22.0f, at::Fill(30.0f, 6.0f, 30.0f, 0.0f));
     page.collectAdMark = kit::Icon(line, "icons/video", at::Sized(100.0f, 100.0f)).GetObject();
@@ -174,9 +177,7 @@ void BuildCompletePage(UIController& ui, UIGame& gamePage) {
     AddGap(column, 0.5f);
     AddRewardsPanel(page, gamePage, column);
     AddGap(column, 0.7f);
-    rewardSystem& multiplier = AddMultiplierBar(page, column);
-    AddGap(column, 0.7f);
-    AddButtons(page, multiplier, column);
+    AddButtons(page, column);
     AddGap(column, 1.0f);
 }
 

@@ -49,12 +49,22 @@ public:
         const TutorialStep* step = manager->CurrentTutorialStep();
         if (!manager->IsShow() || step->elementToShow.empty()) return;
         if (const auto* control = dynamic_cast<const RectTransform*>(step->elementToShow[0].Get())) {
-            PlaceAround(control->BoundsIn(GetTransform()));
+            PlaceAround(control->BoundsIn(GetTransform()), TopOf(*control));
         }
     }
 
 private:
-    void PlaceAround(const Rect& control) {
+    // With whatever hangs on it, which the speech must not cover.
+    float TopOf(const RectTransform& control) const {
+        float top = control.BoundsIn(GetTransform()).Max().y;
+        for (const Transform* child : control.Children()) {
+            const auto* part = dynamic_cast<const RectTransform*>(child);
+            if (part && part->GetObject().IsActiveSelf()) top = std::max(top, part->BoundsIn(GetTransform()).Max().y);
+        }
+        return top;
+    }
+
+    void PlaceAround(const Rect& control, float top) {
         manager->fadeMaskTransform->Pin(Vector2(0.5f), control.Center(), control.Size());
 
         const Rect& screen = RectOf(*this).GetRect();
@@ -66,8 +76,8 @@ private:
 
         const bool isSpeechAbove = control.Center().y < screen.height * 0.1f;
         const float gap = isSpeechAbove == isHandAbove ? kHandSize : kSpeechGap;
-        const float distance = (control.height + kSpeechSize.y) * 0.5f + gap;
-        speech->SetAnchoredPosition({0.0f, control.Center().y + (isSpeechAbove ? distance : -distance)});
+        const float distance = kSpeechSize.y * 0.5f + gap;
+        speech->SetAnchoredPosition({0.0f, isSpeechAbove ? top + distance : control.y - distance});
     }
 };
 
