@@ -86,3 +86,28 @@ TEST(Chests, NothingComesOutOnceTheRunHasEnded) {
     chest.DropResources();
     EXPECT_TRUE(Drop::ActiveObjects().empty());
 }
+
+TEST(Chests, AWalkWithTheKeysOpensTheStandardOne) {
+    Input::SetPreferredDevice(InputDevice::Keyboard);
+    const auto& chest = StartBefore<InGameChestBehavior>('$');
+    Drive::Driver().Run("key W 2 \n wait 3");
+    EXPECT_TRUE(chest.IsOpened());
+    EXPECT_LT(Player().GetTransform().Position().z, chest.GetTransform().Position().z) << "it is in the way";
+}
+
+TEST(Chests, TheMouseAndTheGamepadTogetherOpenTheRewardedOneOnce) {
+    Input::SetPreferredDevice(InputDevice::Keyboard);
+    StartBefore<RewardedChestBehavior>('?');
+    Drive::Driver().Run(R"(
+        key W 1.5
+        tap "OPEN"
+        tap "CLOSE"
+        pad Up 0.1
+        pad A 0.05
+        pad A 0.05
+        tap "GET REWARD"
+        pad A 0.05
+        wait 3
+        expect no text "GET REWARD"
+        expect save currency:0 amount 100)");
+}

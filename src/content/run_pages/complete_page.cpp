@@ -18,7 +18,7 @@ using kit::Tone;
 namespace run_pages {
 namespace {
 
-constexpr float kWidth = 940.0f;  // of the rewards panel and the multiplier bar
+constexpr float kWidth = 940.0f;      // of the rewards panel and the multiplier bar
 constexpr float kBarHeight = 256.0f;  // with the hand
 constexpr float kZoneWidth = 182.0f;
 
