@@ -1,0 +1,17 @@
+#include "gear/registry/game_resource_loader.h"
+
+#include "gear/registry/game_resources.h"
+#include "gear/registry/save_load.h"
+#include "gear/stats/player_stat_manager.h"
+
+GameResources& GameResourceLoader::GetGameResources() {
+    return GameResources::Instance();
+}
+
+void GameResourceLoader::LoadAllData() {
+    PlayerStatManager* stats = PlayerStatManager::Instance();
+    if (stats) stats->AssignData();
+    SaveLoad::Load();
+    GetGameResources().Assign();
+    if (stats) stats->LoadData();
+}

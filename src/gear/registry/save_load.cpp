@@ -1,0 +1,49 @@
+#include "gear/registry/save_load.h"
+
+#include "economy/items/inventory.h"
+#include "economy/player_level/level_progress_data.h"
+#include "engine/scene/log.h"
+#include "engine/storage/preferences.h"
+#include "gear/inventory/gear_inventory.h"
+#include "gear/registry/game_resources.h"
+
+namespace {
+
+// An earlier copy of another text is left alone.
+void KeepUnreadable(std::string_view key, const std::string& text) {
+    std::string copyKey = fmt::format("{}.unreadable", key);
+    for (int number = 2; Preferences::GetString(copyKey, text) != text; ++number) {
+        copyKey = fmt::format("{}.unreadable-{}", key, number);
+    }
+    Preferences::SetString(copyKey, text);
+    Log::Warning("[SaveLoad]: The record \"{0}\" cannot be read. It is kept as \"{1}\".", key, copyKey);
+}
+
+void LoadRecord(std::string_view key, ISavedRecord& record) {
+    const std::string text = Preferences::GetAsText(key);
+    if (!record.LoadFromJson(text)) KeepUnreadable(key, text);
+}
+
+}  // namespace
+
+void SaveLoad::Load() {
+    GameResources& resources = GameResources::Instance();
+    LoadRecord(levelProgression, resources.LevelProgress());
+    resources.RefreshChipMaterialPerHour();
+    LoadRecord(inventoryKey, resources.GetInventory());
+    LoadRecord(gearInventoryKey, resources.GetGearInventory());
+    isInitialized = true;
+}
+
+void SaveLoad::Save() {
+    if (!isInitialized) return;
+    GameResources& resources = GameResources::Instance();
+    Preferences::SetString(levelProgression, resources.LevelProgress().SaveToJson());
+    Preferences::SetString(inventoryKey, resources.GetInventory().SaveToJson());
+    Preferences::SetString(gearInventoryKey, resources.GetGearInventory().SaveToJson());
+    Preferences::Save();
+}
+
+void SaveLoadListener::OnFocusChanged(bool hasFocus) {
+    if (!hasFocus) SaveLoad::Save();
+}
