@@ -5,6 +5,9 @@
 #include "core/startup/project_init_settings.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/storage/assets.h"
+#include "gear/registry/game_resource_loader.h"
+#include "gear/registry/save_load.h"
+#include "gear/stats/player_stat_manager.h"
 #include "ui/loading/loading_graphics.h"
 
 using namespace Corvane;
@@ -19,6 +22,14 @@ void BuildInitializer() {
     initializer.initSettings = &Assets::Load<ProjectInitSettings>("data/project_init_settings");
     // As its child, the event system serves every later scene too.
     initializer.eventSystem = Object::Create("Event System", &object.GetTransform());
+}
+
+// Items, gear and the player level: loaded as the game starts, and saved whenever it loses focus.
+void BuildGameResources() {
+    Object& object = Object::Create("Game Resources");
+    object.AddComponent<PlayerStatManager>();
+    object.AddComponent<GameResourceLoader>();
+    object.AddComponent<SaveLoadListener>();
 }
 
 // The hero in the desert, under the game's name.
@@ -57,5 +68,6 @@ void BuildLoadingScreen() {
 void BuildStartupScene() {
     BuildInitializer();
     BuildEnergyManager();
+    BuildGameResources();
     BuildLoadingScreen();
 }
