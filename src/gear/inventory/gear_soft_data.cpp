@@ -33,7 +33,8 @@ GearSoftData::GearSoftData(int id, int rank) : GearSoftData(id) {
 }
 
 GearHardData* GearSoftData::GetGearHardData() const {
-    if (!gearDataCache) gearDataCache = dynamic_cast<GearHardData*>(GameResources::Instance().GetItemDatabase().Find(i));
+    if (!gearDataCache)
+        gearDataCache = dynamic_cast<GearHardData*>(GameResources::Instance().GetItemDatabase().Find(i));
     return gearDataCache;
 }
 

@@ -7,9 +7,22 @@ enum class SkillType { Active, Passive };
 ENUM_NAMES(SkillType, Active, Passive)
 
 enum class SkillRankItemType {
-    CoolDown, FireRate, DeltaShot, Duration, FlatDamage, PercentDamage, FlatHp, PercentHp, BulletCount, BulletSpeed, BulletAimSpeed, TimeHoming, DelayHoming
+    CoolDown,
+    FireRate,
+    DeltaShot,
+    Duration,
+    FlatDamage,
+    PercentDamage,
+    FlatHp,
+    PercentHp,
+    BulletCount,
+    BulletSpeed,
+    BulletAimSpeed,
+    TimeHoming,
+    DelayHoming
 };
-ENUM_NAMES(SkillRankItemType, CoolDown, FireRate, DeltaShot, Duration, FlatDamage, PercentDamage, FlatHp, PercentHp, BulletCount, BulletSpeed, BulletAimSpeed, TimeHoming, DelayHoming)
+ENUM_NAMES(SkillRankItemType, CoolDown, FireRate, DeltaShot, Duration, FlatDamage, PercentDamage, FlatHp, PercentHp,
+           BulletCount, BulletSpeed, BulletAimSpeed, TimeHoming, DelayHoming)
 
 struct SkillRankItemData {
     std::string Name;

@@ -51,7 +51,8 @@ void RankStat::RemoveStat(int rankIndex) const {
 }
 
 const RankStat* RankStatData::GetRankStats(int id) const {
-    const auto entry = std::ranges::find_if(rankStat, [id](const RankStat& stat) { return stat.StatData().Id() == id; });
+    const auto entry =
+        std::ranges::find_if(rankStat, [id](const RankStat& stat) { return stat.StatData().Id() == id; });
     return entry == rankStat.end() ? nullptr : &*entry;
 }
 
