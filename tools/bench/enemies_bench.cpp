@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "bench/harness.h"
+#include "engine/device/service_thread.h"
 #include "engine/render/window.h"
 #include "support/arena.h"
 #include "support/frames.h"
@@ -18,6 +19,8 @@ constexpr std::array kFighters{EnemyType::Pistol, EnemyType::BatMelee, EnemyType
 
 // The player fires its rapid gun without a pause, everybody fights back, and nobody dies.
 void StartEndlessFight() {
+    // These frames would outrun the consent service, which the loading screen waits for.
+    FrameLoop::AddSystem(Stage::AfterScene, &ServiceThread::WaitUntilIdle);
     StartArena();
     EnemiesDatabase& database = EnemyController::Database();
     database.SetCurrentCharacterStats(100, 1'000'000);
