@@ -4,6 +4,7 @@
 
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/text/text.h"
+#include "tween/tween_handle.h"
 #include "ui/pages/ui_page.h"
 
 class City;
@@ -77,6 +78,8 @@ public:
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
 
+    // Shows the saved world's caption, strip and energy cost, after the move to the next city.
+    void OnWorldChanged();
     void UpdateLevelText();
     // True until the first level has been won.
     static bool IsFirstTime();
@@ -100,6 +103,7 @@ public:
 private:
     static inline Ref<Object> city;
     static inline Ref<City> cityBehavior;
+    static inline int cityWorldIndex = 0;
 
     void InitTabButtons();
     void SlideBottomPanelIn();
@@ -108,6 +112,7 @@ private:
     std::vector<Ref<Brakkan::MenuPanelButton>> panelButtons;
     Ref<UIGamepadButton> settingsGamepadButton;
     Ref<UIGamepadButton> playGamepadButton;
+    TweenHandle slideCase;
 };
 
 }  // namespace Corvane

@@ -1,7 +1,7 @@
 #include "run/game_controller.h"
 
 #include "core/startup/initializer.h"
-#include "core/utilities/core_extensions.h"
+#include "core/utilities/beside.h"
 #include "enemies/enemy_controller.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
@@ -37,14 +37,6 @@ namespace {
 constexpr float kCoverTime = 0.7f;
 constexpr float kUncoverLevelTime = 0.3f;
 constexpr float kUncoverMenuTime = 0.1f;
-
-// Another controller of the same object. A missing one is logged, and its use then ends the set-up.
-template <class Controller>
-Ref<Controller> Beside(const Component& component) {
-    Ref<Controller> controller;
-    CacheComponent(component.GetObject(), controller);
-    return controller;
-}
 
 }  // namespace
 

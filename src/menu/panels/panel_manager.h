@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/canvas/controls/button.h"
-#include "engine/motion/motion.h"
 
 class LockbarNotify;
 
@@ -59,7 +58,7 @@ public:
 private:
     void OnHideAllClicked();
     void SlideTo(int newIndex);
-    Motion SlideOut(int index, float side) const;
+    void SlideOut(int index, float side) const;
     void OnPanelShown(int index);
     void OfferBuilding();
 };

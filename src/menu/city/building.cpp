@@ -1,0 +1,43 @@
+#include "menu/city/building.h"
+
+#include <algorithm>
+
+#include "core/save/save_controller.h"
+#include "economy/currencies/currency_controller.h"
+
+using namespace Corvane;
+
+void Building::Initialise() {
+    save = SaveController::GetSaveObject<BuildingSave>("Building" + _name);
+    if (save->CurrencyPrices.empty()) save->CurrencyPrices = CurrencyPrices;
+}
+
+bool Building::IsPlayerHasRecurce() const {
+    const auto isHeld = [](const CurrencyPrice& price) { return CurrencyController::HasAmount(price.currencyType, 1); };
+    return std::ranges::any_of(save->CurrencyPrices, isHeld);
+}
+
+float Building::Progress() const {
+    return Clamp01(save->currentFillTimer / fillTime);
+}
+
+bool Building::Fill(float deltaTime) {
+    save->currentFillTimer += deltaTime;
+
+    bool hasPaid = false;
+    for (CurrencyPrice& price : save->CurrencyPrices) {
+        const int due = static_cast<int>(Progress() * static_cast<float>(price.price)) - price.currentFill;
+        if (due <= 0 || !CurrencyController::HasAmount(price.currencyType, 1)) continue;
+
+        const int payment = CurrencyController::HasAmount(price.currencyType, due) ? due : 1;
+        price.currentFill += payment;
+        CurrencyController::Substract(price.currencyType, payment);
+        hasPaid = true;
+    }
+    return hasPaid;
+}
+
+bool Building::IsFilled() const {
+    const auto isPaid = [](const CurrencyPrice& price) { return price.currentFill >= price.price; };
+    return save->currentFillTimer >= fillTime && std::ranges::all_of(save->CurrencyPrices, isPaid);
+}
