@@ -5,6 +5,7 @@
 #include "content/drops/pickups.h"
 #include "content/enemies/enemy_templates.h"
 #include "content/init_modules.h"
+#include "content/menu/menu_builders.h"
 #include "content/player/player_content.h"
 #include "content/run/room_pieces.h"
 #include "content/scenes/scenes.h"
@@ -21,6 +22,8 @@ void RegisterContent() {
     widgets::RegisterSystemMessage();
     RegisterTestAdScreens();
     RegisterScenery();
+    RegisterCities();
+    RegisterLevelMarkers();
     RegisterRoomPieces();
     RegisterPickups();
     RegisterChests();

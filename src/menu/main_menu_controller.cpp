@@ -9,7 +9,7 @@
 #include "player/weapons/weapons_controller.h"
 #include "run/balance/balance_controller.h"
 #include "run/experience/experience_controller.h"
-#include "run/game_settings.h"
+#include "run/levels/level_controller.h"
 #include "run/levels/level_save.h"
 #include "tween/particles/particles_controller.h"
 #include "ui/overlay/overlay.h"
@@ -30,6 +30,7 @@ constexpr float kUncoverTime = 0.3f;
 
 void MainMenuController::OnCreate() {
     const GameSettings& settings = *GameSettings::GetSettings();
+    LevelSystem::LevelController::TurnToSavedLevel();
 
     uiController->Init();
     Beside<WeaponsController>(*this)->Init(settings.weaponDatabase);

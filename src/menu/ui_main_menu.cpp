@@ -156,6 +156,7 @@ void UIMainMenu::LoadPedestal(bool isFirstTime) {
 }
 
 void UIMainMenu::OnWorldChanged() {
+    LevelController::TurnToSavedLevel();
     BalanceController::UpdateDifficulty(false);
     UpdateLevelText();
     levelProgressionPanel->LoadPanel();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/assets.h"
 #include "run/levels/level_type.h"
 #include "run/levels/room_data.h"
@@ -48,8 +49,9 @@ public:
     std::vector<ChestData> chestData;
     AssetLink<DropableItemSettings> dropSettings;
     std::vector<Brakkan::LevelTypeSettings> levelTypes;
-    Vector3 cityPosition = kZero;       // when the menu opens after a run
-    Vector3 cityFirstPosition = kZero;  // when it opens for the first time
+    Sprite defaultWorldSprite;          // in the level strip, for a world without a picture
+    Vector3 cityPosition = kZero;       // of the next world's city, from where it slides into view
+    Vector3 cityFirstPosition = kZero;  // of the city that the menu opens with
 
     // The instance that was last initialised; null before the "Game Settings" module has run.
     static GameSettings* GetSettings() { return settings; }

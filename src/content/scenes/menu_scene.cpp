@@ -1,46 +1,70 @@
-#include "content/economy/economy_widgets.h"
+#include "content/effects/scene_particles.h"
+#include "content/menu/menu_builders.h"
 #include "content/scenes/scenes.h"
-#include "content/widgets/widgets.h"
-#include "core/startup/game_loading.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene.h"
-#include "run/levels/level_controller.h"
-#include "run/levels/level_save.h"
-#include "ui/overlay/overlay.h"
+#include "menu/main_menu_controller.h"
+#include "menu/panels/equipment_manager.h"
+#include "player/characters/characters_controller.h"
+#include "player/characters/pedestal_behavior.h"
+#include "player/weapons/weapons_controller.h"
+#include "run/balance/balance_controller.h"
+#include "run/experience/experience_controller.h"
 
 using namespace Corvane;
-using LevelSystem::LevelController;
+using namespace Corvane::Brakkan;
 
 namespace {
 
-// Sets the interface up once the scene stands.
-class MenuStarter : public Component {
-public:
-    static constexpr int kCreationOrder = 100;
+// The menu's controller finds the others on its own object, and sets them up in their order.
+MainMenuController& BuildControllers() {
+    Object& object = Object::Create("Main Menu Controller");
+    object.AddComponent<WeaponsController>();
+    object.AddComponent<ExperienceController>();
+    object.AddComponent<CharactersController>();
+    object.AddComponent<BalanceController>();
+    AddParticlesController(object, "Menu");
+    return object.AddComponent<MainMenuController>();
+}
 
-    void OnCreate() override { GetComponent<UIController>()->Init(); }
-    void OnStart() override { GameLoading::MarkAsReadyToHide(); }
-};
+// What the four sliding panels show.
+void FillPanels(const MenuParts& menu) {
+    // The chest and energy unlockers.
+    PanelBackdrop(menu.Panel(PanelManager::kRewardsPanel));
 
-void Play() {
-    Overlay::Show(0.7f, [] {
-        Scene::Load("Game");
-        Overlay::Hide(0.3f);
-    });
+    // The progression track, and its experience bar.
+    PanelBackdrop(menu.Panel(PanelManager::kTrackPanel));
+
+    // The abilities.
+    PanelBackdrop(menu.Panel(PanelManager::kAbilityPanel));
+
+    // The gear.
+    PanelBackdrop(menu.Panel(PanelManager::kEquipmentPanel));
+}
+
+// The other pages, each with the tab button or side button that leads to it. Later ones are drawn over earlier ones.
+void AddPages(const MenuParts& menu) {
+    // Pages that lie over a sliding panel.
+    widgets::Page<EquipmentManager>(menu.ui, "Equipment");
+
+    // Pages that replace the main menu, behind its tab buttons.
+
+    // Windows behind its side buttons.
+
+    // Dialogs over everything.
+    BuildCityCompletePage(menu);
+    BuildSettingsPage(menu);
 }
 
 }  // namespace
 
 void BuildMenuScene() {
-    Object::Create("Main Camera").AddComponent<Camera>().backgroundColor = kit::kSky;
+    MainMenuController& controller = BuildControllers();
+    const MenuStage stage = BuildMenuStage();
     UIController& ui = widgets::MainCanvas();
-    ui.GetObject().AddComponent<MenuStarter>();
+    controller.uiController = ui;
+    controller.pedestalBehavior = stage.pedestal;
 
-    const Brakkan::LevelSave& save = Brakkan::LevelSave::Get();
-    const RectTransform& screen = kit::Box(ui, "Menu");
-    kit::Picture(screen, LevelController::GetLevelsDatabase().GetWorld(save.WorldIndex).backGround.Name(), at::Fill());
-    BuildCurrencyCounter(screen, CurrencyType::Coins, at::TopLeft(190, 90, 250, 76));
-    const std::string area = fmt::format(LevelController::AREA_TEXT, save.WorldIndex + 1, save.LevelIndex + 1);
-    kit::Ribbon(screen, area, kit::Tone::Blue, at::Top(0, 320, 620, 140));
-    kit::Button(screen, "PLAY", kit::Tone::Green, at::Bottom(0, 360, 560, kit::kMainButtonHeight)).onClick.Add(&Play);
+    const MenuParts menu = BuildMainMenu(ui, stage.camera, controller.GetObject());
+    FillPanels(menu);
+    AddPages(menu);
+    widgets::HintLayer(ui);
 }

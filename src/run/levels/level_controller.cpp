@@ -56,7 +56,10 @@ bool LevelController::IsGameplayActive() {
 void LevelController::Init() {
     state.run = {};
     GetLevelsDatabase().Init();
+    TurnToSavedLevel();
+}
 
+void LevelController::TurnToSavedLevel() {
     LevelSave& save = LevelSave::Get();
     save.WorldIndex = std::max(save.WorldIndex, 0);
     save.LevelIndex = std::max(save.LevelIndex, 0);

@@ -32,7 +32,7 @@ public:
     static LevelsDatabase& GetLevelsDatabase();
     static GameSettings& LevelSettings();
     static Object* LevelGameObject();
-    // The level being played or last played; before any run, the saved one. Null before Init.
+    // The level being played; in the menu, the one that is played next. Null before Init.
     static LevelData* CurrentLevelData();
     static WorldData* ActiveWorldData();  // null until one has been activated
     static int CurrentRoomIndex();
@@ -41,6 +41,8 @@ public:
     // ---- Set-up
 
     static void Init();
+    // Makes the level that is played next the current one, for the menu's recommended power.
+    static void TurnToSavedLevel();
     static void CreateLevelObject();
     static Brakkan::CharacterBehaviour& SpawnPlayer();
     static void Unload();

@@ -1,0 +1,125 @@
+#include "content/drops/world_sign.h"
+#include "content/menu/menu_builders.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/storage/assets.h"
+#include "menu/city/building_behaviour.h"
+#include "menu/city/city.h"
+#include "menu/city/city_complete_menu.h"
+
+using namespace Corvane;
+
+namespace {
+
+struct BuildingPlan {
+    std::string name;
+    MeshPtr model;
+    Vector3 at = kZero;  // on the plot
+    float turn = 0.0f;   // degrees
+    float fillTime = 2.0f;
+    std::vector<CurrencyPrice> prices;
+
+    FIELDS(name, model, at, turn, fillTime, prices)
+    void AfterRead(const Archive& archive) const {
+        archive.Require(!name.empty() && model && !prices.empty(), "a name, a model and one or more prices");
+        archive.Require(fillTime > 0.0f, "a fillTime above 0");
+    }
+};
+
+struct CityPlan {
+    MeshPtr plot;
+    MeshPtr lot;  // lies under each building, and marks its place until it appears
+    float scale = 1.0f;
+    std::vector<BuildingPlan> buildings;
+
+    FIELDS(plot, lot, scale, buildings)
+    void AfterRead(const Archive& archive) const {
+        archive.Require(plot && lot && !buildings.empty(), "a plot, a lot and one or more buildings");
+    }
+};
+
+// The bar in a building's sign. The sign goes when the building is finished.
+class BuildingSign : public Component {
+public:
+    Ref<BuildingBehaviour> behaviour;
+    Ref<Image> fill;
+
+    void OnLateFrame() override {
+        const Building* building = behaviour->GetBuilding();
+        if (!building) return;
+        fill->SetFillAmount(building->Progress());
+        if (building->save->isUnlocked) SetActive(false);
+    }
+};
+
+void AddSign(BuildingBehaviour& behaviour, float height) {
+    Canvas& sign = WorldSign(behaviour.GetObject(), height + 1.3f, {290.0f, 110.0f});
+    sign.GetTransform().SetLocalScale(0.015f);
+    KeepFacingCamera(sign);
+
+    kit::Icon(sign, "ui/pointer", at::Bottom(0, -12, 56, 44)).SetColor(kit::kCream);
+    const Image& bubble = kit::Card(sign, at::Fill(), kit::kCream);
+    kit::Icon(bubble, "icons/hammer", at::Left(52, 0, 74, 74));
+    const kit::BarParts bar = kit::Bar(bubble, kit::Tone::Green, at::Right(107, 0, 176, 68));
+    behaviour.fillPrecentText = bar.label;
+
+    auto& progress = sign.GetObject().AddComponent<BuildingSign>();
+    progress.behaviour = behaviour;
+    progress.fill = bar.fill;
+}
+
+Building BuildBuilding(const BuildingPlan& plan, const MeshPtr& lotModel, Transform& plot) {
+    Object& lot = Object::Create("Lot", &plot);
+    lot.GetTransform().SetLocalPose(plan.at, Euler(0.0f, plan.turn, 0.0f), kOne);
+    lot.AddComponent<MeshRenderer>().SetMesh(lotModel);
+
+    Object& model = Object::Create(plan.name, &lot.GetTransform());
+    auto& renderer = model.AddComponent<MeshRenderer>();
+    renderer.SetMesh(plan.model);
+    renderer.SetMaterial(Material::Named("fill"));
+    auto& behaviour = model.AddComponent<BuildingBehaviour>();
+    AddSign(behaviour, plan.model->GetBounds().max.y);
+
+    return {plan.name, behaviour, plan.prices, plan.fillTime};
+}
+
+Object& BuildCity(const CityPlan& plan, Transform* parent) {
+    Object& root = Object::Create("City", parent);
+    Object& plot = Object::Create("Plot", &root.GetTransform());
+    plot.GetTransform().SetLocalScale(plan.scale);
+    plot.AddComponent<MeshRenderer>().SetMesh(plan.plot);
+
+    auto& city = root.AddComponent<City>();
+    city.position = plot.GetTransform();
+    for (const BuildingPlan& building : plan.buildings) {
+        city.buildings.push_back(BuildBuilding(building, plan.lot, plot.GetTransform()));
+    }
+    return root;
+}
+
+}  // namespace
+
+void RegisterCities() {
+    for (const auto& entry : Assets::Read<std::map<std::string, CityPlan>>("data/cities")) {
+        ObjectTemplate::Register(entry.first, [plan = entry.second](Transform* parent) -> Object& {
+            return BuildCity(plan, parent);
+        });
+    }
+}
+
+void BuildCityCompletePage(const MenuParts& menu) {
+    const auto [page, background, safeArea] = widgets::Page<CityCompleteMenu>(menu.ui, "City Complete");
+    page.MM = menu.mainMenu;
+    // A light shade, as the finished city is the prize.
+    kit::Backdrop(background, kit::kShade.WithAlpha(0.25f));
+
+    const RectTransform& content = kit::Hidden(kit::Box(safeArea, "Content"));
+    page.panal = content.GetObject();
+    const Image& panel = kit::Panel(content, at::Bottom(0, 370, 940, 560), kit::kLightPanel);
+    kit::Ribbon(panel, "CITY COMPLETE!", kit::Tone::Gold, at::Top(0, 0, 720, 140));
+    kit::Icon(panel, "icons/star", at::TopLeft(110, 205, 110, 110));
+    kit::Icon(panel, "icons/star", at::TopRight(110, 205, 110, 110));
+    kit::Paragraph(panel, "Every building stands. A new world is waiting for you!", 46, at::Top(0, 205, 600, 170),
+                   kit::kCream);
+    page.goToNixtCity_Btn =
+        kit::Button(panel, "NEXT WORLD", kit::Tone::Green, at::Bottom(0, 140, 680, kit::kMainButtonHeight));
+}

@@ -1,0 +1,34 @@
+#include "content/menu/menu_camera.h"
+
+#include <algorithm>
+
+#include "engine/motion/motion_settings.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/screen.h"
+
+namespace {
+
+constexpr float kGlideTime = 0.45f;  // seconds
+constexpr float kReferenceAspect = 9.0f / 16.0f;
+
+float WidenedForScreen(float fieldOfView) {
+    const float widening = std::max(kReferenceAspect / Screen::Aspect(), 1.0f);
+    return glm::degrees(2.0f * std::atan(std::tan(glm::radians(fieldOfView) * 0.5f) * widening));
+}
+
+}  // namespace
+
+void MenuCamera::OnLateFrame() {
+    const auto isDisplayed = [](const Corvane::UIPage* page) { return page && page->IsPageDisplayed(); };
+    const float direction = std::ranges::any_of(closeUpPages, isDisplayed) ? 1.0f : -1.0f;
+    closeness = Clamp01(closeness + direction * Time::UnscaledDelta() / kGlideTime);
+    Place();
+}
+
+void MenuCamera::Place() const {
+    const float share = EvaluateEase(MotionEase::InOutCubic, closeness);
+    GetTransform().SetPositionAndRotation(glm::mix(home.position, closeUp.position, share),
+                                          Euler(glm::mix(home.pitch, closeUp.pitch, share), 0.0f, 0.0f));
+    GetComponent<Camera>()->fieldOfView = WidenedForScreen(glm::mix(home.fieldOfView, closeUp.fieldOfView, share));
+}
