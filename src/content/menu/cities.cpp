@@ -1,6 +1,7 @@
 #include "content/drops/world_sign.h"
 #include "content/menu/menu_builders.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/object_template.h"
 #include "engine/storage/assets.h"
 #include "menu/city/building_behaviour.h"
 #include "menu/city/city.h"
@@ -75,7 +76,7 @@ Building BuildBuilding(const BuildingPlan& plan, const MeshPtr& lotModel, Transf
     Object& model = Object::Create(plan.name, &lot.GetTransform());
     auto& renderer = model.AddComponent<MeshRenderer>();
     renderer.SetMesh(plan.model);
-    renderer.SetMaterial(Material::Named("fill"));
+    renderer.SetMaterial(Material::Load("fill"));
     auto& behaviour = model.AddComponent<BuildingBehaviour>();
     AddSign(behaviour, plan.model->GetBounds().max.y);
 
