@@ -54,7 +54,8 @@ void GameSettings::Fields(Archive& archive) {
                       invulnerabilityAfrerReviveDuration, useAttackButton);
     archive.FieldList("navMeshData, backWallCollider, chestData, dropSettings", navMeshData, backWallCollider,
                       chestData, dropSettings);
-    archive.FieldList("levelTypes, defaultWorldSprite, cityPosition, cityFirstPosition", levelTypes, defaultWorldSprite, cityPosition, cityFirstPosition);
+    archive.FieldList("levelTypes, defaultWorldSprite, cityPosition, cityFirstPosition", levelTypes, defaultWorldSprite,
+                      cityPosition, cityFirstPosition);
 }
 
 void GameSettings::AfterRead(const Archive& archive) const {

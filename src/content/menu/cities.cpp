@@ -101,9 +101,8 @@ Object& BuildCity(const CityPlan& plan, Transform* parent) {
 
 void RegisterCities() {
     for (const auto& entry : Assets::Read<std::map<std::string, CityPlan>>("data/cities")) {
-        ObjectTemplate::Register(entry.first, [plan = entry.second](Transform* parent) -> Object& {
-            return BuildCity(plan, parent);
-        });
+        ObjectTemplate::Register(
+            entry.first, [plan = entry.second](Transform* parent) -> Object& { return BuildCity(plan, parent); });
     }
 }
 

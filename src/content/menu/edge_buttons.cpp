@@ -48,7 +48,8 @@ Button& BuildTabButton(const MenuParts& menu, TabSlot slot) {
     const TabLook& look = LookOf(slot);
     const Place place = at::TopRight(kFromEdge, FromTop(static_cast<int>(slot)), kButtonSize, kButtonSize);
     // The tab gives the pale face its colour.
-    Button& button = CaptionedButton(*menu.mainMenu.bottomPanelRectTransform, look.text, look.icon, kit::Tone::Cream, place);
+    Button& button =
+        CaptionedButton(*menu.mainMenu.bottomPanelRectTransform, look.text, look.icon, kit::Tone::Cream, place);
     button.GetImage()->SetSprite(Sprite("ui/button_white"));
     kit::Badge(button);
     AddGamepadBadge(button, look.gamepadButton, UIGamepadButtonTag::MainMenu).buttonsToDisable =

@@ -7,7 +7,7 @@ using namespace Corvane::Brakkan;
 namespace {
 
 constexpr float kMarkerSize = 62.0f;
-constexpr float kWorldSize = 150.0f;
+constexpr float kWorldSize = 156.0f;
 
 // Writes a marker's place in the strip onto it.
 class LevelNumber : public Component {
@@ -47,10 +47,6 @@ Object& BuildBossMarker(Transform* parent) {
     return marker;
 }
 
-Image& WorldPicture(kit::Parent strip, const Place& place) {
-    return kit::Icon(kit::Card(strip, place, kit::kCream), "", at::Fill(9));
-}
-
 }  // namespace
 
 void RegisterLevelMarkers() {
@@ -63,16 +59,16 @@ LevelProgressionPanel& BuildLevelStrip(kit::Parent header) {
     root.AddComponent<CanvasGroup>().SetAlpha(0.0f);
     auto& strip = root.AddComponent<LevelProgressionPanel>();
 
-    strip.currentWorldImage = WorldPicture(root, at::Left(102, 0, kWorldSize, kWorldSize));
-    strip.currentWorldObject = strip.currentWorldImage->GetTransform().Parent()->GetObject();
+    strip.currentWorldImage = kit::Icon(root, "", at::Left(102, 0, kWorldSize, kWorldSize));
+    strip.currentWorldObject = strip.currentWorldImage->GetObject();
 
     kit::Picture(root, "", at::Bottom(0, 64, 560, 12), kit::kInk);
     strip.levelPreviewContainer = kit::Row(root, 19, at::Bottom(0, 64, 660, kMarkerSize)).GetTransform();
     strip.arrowRectTransform = kit::Box(root, "Arrow", at::Sized(0, 0));
     kit::Icon(*strip.arrowRectTransform, "ui/pointer", at::Center(0, 58, 42, 32));
 
-    strip.nextWorldImage = WorldPicture(root, at::Right(102, 0, kWorldSize, kWorldSize));
-    strip.nextWorldObject = strip.nextWorldImage->GetTransform().Parent()->GetObject();
+    strip.nextWorldImage = kit::Icon(root, "", at::Right(102, 0, kWorldSize, kWorldSize));
+    strip.nextWorldObject = strip.nextWorldImage->GetObject();
     kit::Icon(*strip.nextWorldObject, "icons/lock", at::BottomRight(16, 18, 58, 58));
     return strip;
 }

@@ -124,7 +124,8 @@ CounterIcons AddTopBar(UIMainMenu& page) {
     page.EnergyUipanel = energy.GetObject();
     page.EnergyRefillText = energy.refillTimerText->GetObject();
 
-    Button& settings = kit::IconButton(bar, "Settings Button", "icons/settings", kit::Tone::Navy, at::Right(54, 0, 108, 108));
+    Button& settings =
+        kit::IconButton(bar, "Settings Button", "icons/settings", kit::Tone::Navy, at::Right(54, 0, 108, 108));
     settings.GetObject().AddComponent<SettingsPanelButton>();
     AddGamepadBadge(settings, GamepadButtonType::Start, UIGamepadButtonTag::MainMenu).buttonsToDisable =
         UIGamepadButtonTag::MainMenu;
@@ -170,5 +171,6 @@ MenuParts BuildMainMenu(UIController& ui, MenuCamera& camera, Object& controller
     RectTransform& dialogs = kit::Box(page, "Dialogs");
     AddEnergyPanel(page, dialogs);
 
-    return {ui, page, *page.panelManager, camera, controllers, experienceBar, sideButtons, dialogs, icons.coins, icons.resources};
+    return {ui,          page,    *page.panelManager, camera,         controllers, experienceBar,
+            sideButtons, dialogs, icons.coins,        icons.resources};
 }

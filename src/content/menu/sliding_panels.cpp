@@ -19,7 +19,8 @@ Place IconPlace() {
 
 // `slot` runs from -2 on the left to 2 on the right.
 BarTab AddTab(kit::Parent row, float slot, std::string_view text, std::string_view icon) {
-    Image& area = kit::Picture(row, "", at::Center(slot * kTabWidth, 0, kTabWidth, MenuParts::kBottomBarHeight), kClear);
+    Image& area =
+        kit::Picture(row, "", at::Center(slot * kTabWidth, 0, kTabWidth, MenuParts::kBottomBarHeight), kClear);
     // Its foot hangs below the screen's edge.
     Image& highlight = kit::Hidden(kit::Picture(area, "ui/button_blue", at::Bottom(0, 70, 150, 240)));
     Image& picture = kit::Icon(area, icon, IconPlace());

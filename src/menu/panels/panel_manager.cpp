@@ -116,21 +116,14 @@ void PanelManager::SlideOut(int index, float side) const {
 void PanelManager::OnPanelShown(int index) {
     const AudioClips& clips = AudioController::GetAudioClips();
     switch (index) {
-        case kRewardsPanel:
-            AudioController::PlaySound(clips.StorePress);
-            break;
-        case kTrackPanel:
-            AudioController::PlaySound(clips.BattlePasBt);
-            break;
-        case kAbilityPanel:
-            AudioController::PlaySound(clips.ChooseAbilitiesMenu);
-            break;
+        case kRewardsPanel: AudioController::PlaySound(clips.StorePress); break;
+        case kTrackPanel: AudioController::PlaySound(clips.BattlePasBt); break;
+        case kAbilityPanel: AudioController::PlaySound(clips.ChooseAbilitiesMenu); break;
         case kEquipmentPanel:
             AudioController::PlaySound(clips.EquipmentButton);
             if (PanelLocks::HasGear()) UIController::ShowPage<EquipmentManager>();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

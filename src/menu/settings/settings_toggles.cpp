@@ -39,7 +39,8 @@ void SettingsSoundToggleButton::Init() {
         if (universal || audioType == type) availableAudioTypes.push_back(audioType);
         if (Slider* slider = SliderOf(audioType)) {
             slider->SetValueWithoutNotify(AudioController::GetVolume(audioType));
-            slider->onValueChanged.Add(this, [audioType](float value) { AudioController::SetVolume(audioType, value); });
+            slider->onValueChanged.Add(this,
+                                       [audioType](float value) { AudioController::SetVolume(audioType, value); });
         }
     }
 }
