@@ -1,3 +1,4 @@
+#include "content/abilities/abilities.h"
 #include "content/economy/economy_services.h"
 #include "content/kit/kit.h"
 #include "content/scenes/scenes.h"
@@ -69,5 +70,6 @@ void BuildStartupScene() {
     BuildInitializer();
     BuildEnergyManager();
     BuildGameResources();
+    BuildAbilityManager();
     BuildLoadingScreen();
 }

@@ -1,0 +1,91 @@
+#include "player/abilities/ability_manager.h"
+
+#include "economy/currencies/currency_controller.h"
+#include "engine/scene/log.h"
+#include "engine/storage/preferences.h"
+#include "platform/audio/audio_controller.h"
+#include "player/abilities/shop/ability_panel_ui.h"
+#include "player/abilities/shop/upgrade_panel_ui.h"
+
+using namespace Corvane;
+using namespace Corvane::Brakkan;
+
+namespace {
+
+constexpr std::string_view kUnlockKey = "AbilityUnlock";
+
+std::string PurchaseKey(int abilityIndex) {
+    return fmt::format("Ability_{0}_Purchase", abilityIndex);
+}
+
+}  // namespace
+
+void AbilityManager::OnCreate() {
+    if (Instance) return Destroy(GetObject());
+    Instance = this;
+    GetObject().KeepAcrossScenes();
+}
+
+void AbilityManager::OnStart() {
+    for (int i = 0; i < std::ssize(abilities); ++i) LoadAbilityUpgradeStatus(i);
+    IsAbility = Preferences::GetInt(kUnlockKey) == 1;
+}
+
+void AbilityManager::LoadAbilityUpgradeStatus(int abilityIndex) {
+    abilities.at(abilityIndex).SetBoughtLevels(Preferences::GetInt(PurchaseKey(abilityIndex)));
+}
+
+void AbilityManager::SaveAbilityUpgradeStatus(int abilityIndex, int upgradeIndex) {
+    Preferences::SetInt(fmt::format("Ability_{0}_Upgrade_{1}_IsBuy", abilityIndex, upgradeIndex), 1);
+    Preferences::SetInt(PurchaseKey(abilityIndex), abilities.at(abilityIndex).CurrentBuy);
+    Preferences::Save();
+}
+
+void AbilityManager::OnUpgradeAbilityButtonClicked(int abilityIndex) {
+    AbilityData& ability = abilities.at(abilityIndex);
+    const Abilities* level = ability.NextLevel();
+    if (!level) return Log::Info("All upgrades purchased.");
+    if (level->Isbuy) {
+        ++ability.CurrentBuy;
+        return;
+    }
+    if (!CurrencyController::HasAmount(level->currencyType, level->CoinsAmount)) return;
+
+    CurrencyController::Substract(level->currencyType, level->CoinsAmount);
+    const int upgradeIndex = ability.CurrentBuy++;
+    SaveAbilityUpgradeStatus(abilityIndex, upgradeIndex);
+    LoadAbilityUpgradeStatus(abilityIndex);
+}
+
+void AbilityManager::UnlockAllAbilitiesFirstTime() {
+    AudioController::PlaySound(AudioController::GetAudioClips().Yelsklevelup);
+    for (int i = 0; i < std::ssize(abilities); ++i) {
+        if (abilities[i].CurrentBuy > 0) continue;
+        abilities[i].SetBoughtLevels(1);
+        SaveAbilityUpgradeStatus(i, 0);
+    }
+    Preferences::SetInt(kUnlockKey, 1);
+    IsAbility = true;
+    Log::Info("All abilities unlocked with first upgrade.");
+}
+
+void AbilityManager::CreateAbilityUI(Transform* uiContainer) {
+    abilityPanelUIs.clear();
+    while (uiContainer->ChildCount() > 0) DestroyNow(uiContainer->Child(0).GetObject());
+
+    for (int i = 0; i < std::ssize(abilities); ++i) {
+        const Ref<AbilityPanelUI> cell = abilityUIPrefab.Instantiate(uiContainer).GetComponent<AbilityPanelUI>();
+        cell->Setup(abilities[i], i);
+        abilityPanelUIs.push_back(cell);
+    }
+}
+
+void AbilityManager::OnAbilityPanelClicked(int index) {
+    selectedAbilityIndex = index;
+    UpgradePanelUI::Instance->Setup(abilities.at(index), index);
+    UpgradePanelUI::Instance->showPopup();
+}
+
+void AbilityManager::InstantiateParticleEffect() const {
+    upgradeParticleEffect.Instantiate(GetTransform().Position(), kNoRotation);
+}
