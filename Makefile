@@ -7,7 +7,7 @@ SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 # $(call make_targets,PRESET,TARGETS)
 make_targets = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play build test bench sanitize sanitize-memory sanitize-threads lint format screenshots setup clean
+.PHONY: play build test test-arm64 bench sanitize sanitize-memory sanitize-threads lint format screenshots setup clean
 .NOTPARALLEL:
 
 play: setup
@@ -21,6 +21,16 @@ build:
 test: setup
 	$(call make_targets,release,all brakkan-bench)
 	$(CTEST) --test-dir build/release
+
+# Scripts and tests that start one of our programs put EMULATOR before it. Emulated, the game is too slow for
+# every scenario; the first level stands for them.
+test-arm64: export EMULATOR = qemu-aarch64 -L $(CURDIR)/build/arm64-root
+test-arm64:
+	@tools/setup/install.sh build arm64
+	tools/setup/arm64_root.sh build/arm64-root
+	$(call make_targets,arm64,all)
+	$(CTEST) --test-dir build/arm64 --exclude-regex '^scenario\.'
+	$(CTEST) --test-dir build/arm64 --tests-regex '^scenario\.first_level$$'
 
 # `make bench ONLY=Room` runs the benchmarks whose names hold "Room".
 bench: setup

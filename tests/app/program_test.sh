@@ -18,7 +18,7 @@ fail() {
 
 # expect_refusal WORDS DRIVER [OPTION...]
 expect_refusal() {
-    SDL_VIDEODRIVER=$2 "$game" --data "$folder/data" "${@:3}" >"$log" 2>&1
+    SDL_VIDEODRIVER=$2 ${EMULATOR:-} "$game" --data "$folder/data" "${@:3}" >"$log" 2>&1
     [ $? -eq 1 ] || fail "the exit code for \"$1\" is not 1"
     grep -q -e "$1" "$log" || fail "the message does not say \"$1\""
 }
@@ -30,7 +30,7 @@ expect_refusal "the asset is missing" offscreen --assets "$folder/empty"
 
 for signal in INT TERM; do
     : >"$log"
-    SDL_VIDEODRIVER=offscreen "$game" --data "$folder/data" --size 90x160 --verbose >"$log" 2>&1 &
+    SDL_VIDEODRIVER=offscreen ${EMULATOR:-} "$game" --data "$folder/data" --size 90x160 --verbose >"$log" 2>&1 &
     until grep -q "Save is loaded" "$log"; do
         kill -0 $! 2>/dev/null || fail "the game ended by itself"
         sleep 0.1

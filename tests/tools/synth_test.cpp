@@ -46,7 +46,7 @@ Rendering Render(std::string_view recipe) {
 
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brakkan-synth");
     const std::string command =
-        fmt::format("cd '{}' && '{}' recipe.json out.wav 2> errors", folder.string(), program.string());
+        fmt::format("cd '{}' && $EMULATOR '{}' recipe.json out.wav 2> errors", folder.string(), program.string());
     if (std::system(command.c_str()) != 0) return {.errors = ReadFile(folder / "errors")};
     return {.succeeded = true, .samples = FirstChannel(ReadFile(folder / "out.wav"))};
 }

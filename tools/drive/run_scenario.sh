@@ -14,7 +14,7 @@ trap 'rm -rf "$data"' EXIT
 number=1
 while :; do
     options=$(sed -n 's/^# options://p' "$script")
-    "$driver" --data "$data" $options "$script"
+    ${EMULATOR:-} "$driver" --data "$data" $options "$script"
     number=$((number + 1))
     script=$name.$number.drive
     [ -f "$script" ] || break
