@@ -53,7 +53,8 @@ public:
 };
 
 void AddSign(BuildingBehaviour& behaviour, float height) {
-    Canvas& sign = WorldSign(behaviour.GetObject(), height + 1.3f, {290.0f, 110.0f});
+    constexpr float kHighest = 5.9f;  // any higher, and the page's header covers it
+    Canvas& sign = WorldSign(behaviour.GetObject(), std::min(height + 1.3f, kHighest), {290.0f, 110.0f});
     sign.GetTransform().SetLocalScale(0.015f);
     KeepFacingCamera(sign);
 
@@ -114,12 +115,11 @@ void BuildCityCompletePage(const MenuParts& menu) {
 
     const RectTransform& content = kit::Hidden(kit::Box(safeArea, "Content"));
     page.panal = content.GetObject();
-    const Image& panel = kit::Panel(content, at::Bottom(0, 370, 940, 560), kit::kLightPanel);
+    const Image& panel = kit::Panel(content, at::Bottom(0, 435, 940, 490), kit::kLightPanel);
     kit::Ribbon(panel, "CITY COMPLETE!", kit::Tone::Gold, at::Top(0, 0, 720, 140));
-    kit::Icon(panel, "icons/star", at::TopLeft(110, 205, 110, 110));
-    kit::Icon(panel, "icons/star", at::TopRight(110, 205, 110, 110));
-    kit::Paragraph(panel, "Every building stands. A new world is waiting for you!", 46, at::Top(0, 205, 600, 170),
-                   kit::kCream);
+    kit::Icon(panel, "icons/star", at::TopLeft(110, 180, 110, 110));
+    kit::Icon(panel, "icons/star", at::TopRight(110, 180, 110, 110));
+    kit::Paragraph(panel, "Every building stands.\nA new world awaits!", 48, at::Top(0, 175, 600, 140), kit::kCream);
     page.goToNixtCity_Btn =
-        kit::Button(panel, "NEXT WORLD", kit::Tone::Green, at::Bottom(0, 140, 680, kit::kMainButtonHeight));
+        kit::Button(panel, "NEXT WORLD", kit::Tone::Green, at::Bottom(0, 130, 680, kit::kMainButtonHeight));
 }

@@ -81,7 +81,7 @@ void AddBuildButton(UIMainMenu& page) {
     const kit::ButtonParts parts = kit::PartsOf(button);
     kit::Move(parts.label, at::Fill(160, 6, 40, 0));
     kit::Icon(parts.content, "icons/hammer", at::Left(110, 0, 110, 110));
-    kit::Label(button, "Hold to build", 36, at::Bottom(0, -22, 400, 46), kit::kCream);
+    kit::Label(kit::Chip(button, at::TopRight(90, 4, 150, 56), kit::kBlue), "HOLD", 34, at::Fill());
     page.Build_Btn = kit::Hidden(button).GetObject();
 
     auto& builder = page.Build_Btn->AddComponent<BuilldButton>();

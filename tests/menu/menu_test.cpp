@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "content/menu/menu_parts.h"
+#include "drive/driver.h"
+#include "economy/currencies/currency_controller.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "menu/city/city.h"
+#include "menu/panels/button_animation_controller.h"
+#include "run/balance/balance_controller.h"
+#include "run/levels/level_save.h"
+#include "support/frames.h"
+#include "support/level_fixture.h"
+#include "ui/hints/tutorial_manager.h"
+
+using namespace Corvane;
+using namespace Corvane::Brakkan;
+
+namespace {
+
+constexpr CurrencyType kResources = CurrencyType::BuildingResources;
+
+void OpenMenu(int worldIndex = 0, int levelIndex = 0) {
+    TutorialManager::MarkAsPlayed(TutorialManager::TUTORIAL_PLAY_BUTTON);
+    StartMenu();
+    LevelSave::Get().WorldIndex = worldIndex;
+    LevelSave::Get().LevelIndex = levelIndex;
+    Scene::Load("Menu");
+    RunFrames(3);
+}
+
+City& LoadedCity() {
+    return *UIMainMenu::CityBehavior();
+}
+
+void HoldBuild(float seconds) {
+    LoadedCity().unlockingBuillding = LoadedCity().but_hold = true;
+    RunSeconds(seconds);
+    LoadedCity().unlockingBuillding = LoadedCity().but_hold = false;
+}
+
+TEST(MainMenu, ShowingItAgainKeepsTheOneCity) {
+    OpenMenu(0, 2);
+    const City* city = UIMainMenu::CityBehavior();
+    UIController::HidePage<UIMainMenu>([] { UIController::ShowPage<UIMainMenu>(); });
+    EXPECT_EQ(UIMainMenu::CityBehavior(), city);
+    EXPECT_EQ(UIMainMenu::getCurrentCity()->GetTransform().ChildCount(), 1);
+}
+
+TEST(MainMenu, RecommendsThePowerOfTheNextLevelAndNotOfTheLastPlayed) {
+    OpenMenu(0, 0);
+    const int first = BalanceController::PowerRequirement();
+    OpenMenu(0, 5);
+    EXPECT_GT(BalanceController::PowerRequirement(), first);
+}
+
+TEST(City, PaysInStepWithTheHoldAndKeepsItsProgressWhenResourcesRunOut) {
+    OpenMenu();
+    const Building& building = LoadedCity().buildings.front();
+    building.save->CurrencyPrices.front().price = 100;
+    CurrencyController::Set(kResources, 70);
+
+    HoldBuild(building.fillTime / 2);
+    EXPECT_NEAR(CurrencyController::Get(kResources), 20, 2);
+    HoldBuild(building.fillTime);
+    EXPECT_EQ(CurrencyController::Get(kResources), 0);
+    EXPECT_EQ(building.save->CurrencyPrices.front().currentFill, 70);
+    EXPECT_FALSE(building.save->isUnlocked);
+
+    CurrencyController::Set(kResources, 30);
+    HoldBuild(building.fillTime);
+    EXPECT_TRUE(building.save->isUnlocked);
+}
+
+TEST(City, BuildsTheFirstUnfinishedBuildingWhateverTheStoredIndexSays) {
+    Preferences::SetInt("Buillding index", 99);
+    OpenMenu();
+    CurrencyController::Set(kResources, 1000);
+    HoldBuild(1.0f);
+    EXPECT_GT(LoadedCity().buildings.front().Progress(), 0.0f);
+    EXPECT_EQ(Preferences::GetInt("Buillding index"), 0);
+}
+
+TEST(City, TheLastOneLeadsBackToTheMenusButtons) {
+    Preferences::SetInt("CityComplete", 2);
+    OpenMenu(2, 7);
+    CurrencyController::Set(kResources, 1000);
+    UIMainMenu::Instance->ShowBuildButton();
+    HoldBuild(20.0f);
+    EXPECT_EQ(CurrencyController::Get(kResources), 600);
+    EXPECT_EQ(City::CompletedCount(), 3);
+    Drive::Driver().Run("expect text \"PLAY\" \n expect no text \"NEXT WORLD\"");
+}
+
+TEST(SlidingPanels, ComeFromTheirSideAndSurviveAQuickReturn) {
+    OpenMenu();
+    PanelManager& manager = *PanelManager::instance;
+    const RectTransform& left = *manager.panels[0].panel;
+    const RectTransform& right = *manager.panels[1].panel;
+
+    manager.ShowPanelByIndex(1);
+    RunSeconds(1.0f);
+    manager.ShowPanelByIndex(0);
+    RunSeconds(0.3f);
+    EXPECT_LT(left.AnchoredPosition().x, 0.0f);
+    EXPECT_GT(right.AnchoredPosition().x, 0.0f);
+
+    manager.ShowPanelByIndex(1);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(right.GetObject().IsActiveSelf());
+    EXPECT_EQ(right.AnchoredPosition().x, 0.0f);
+    EXPECT_FALSE(left.GetObject().IsActiveSelf());
+
+    manager.ShowPanelByIndex(PanelManager::kEquipmentPanel);
+    EXPECT_EQ(manager.currentIndex, 1);
+}
+
+class BusyTab : public MenuPanelButton {
+public:
+    bool IsHighlightRequired() override { return true; }
+    void OnButtonClicked() override {}
+};
+
+TEST(TabButton, BobsWhileSomethingWaitsUntilItIsDisabled) {
+    OpenMenu();
+    Button& button = kit::Button(*UIMainMenu::Instance, "Tab", kit::Tone::Blue, at::Sized(140, 140));
+    kit::Badge(button);
+    auto& tab = button.GetObject().AddComponent<BusyTab>();
+    LinkTabButton(tab, TabSlot::Weapons);
+    tab.Init();
+    tab.OnWindowOpened();
+
+    RunSeconds(0.6f);
+    for (const float height : {30.0f, 0.0f, 30.0f}) {
+        RunSeconds(1.2f);
+        EXPECT_NEAR(RectOf(button).AnchoredPosition().y, height, 6.0f);
+    }
+    EXPECT_EQ(tab.tabImage->GetColor(), tab.notificationColor);
+
+    tab.Disable();
+    RunSeconds(0.5f);
+    EXPECT_EQ(RectOf(button).AnchoredPosition().y, 0.0f);
+}
+
+TEST(ButtonAnimationController, PutsTheIconOfADeselectedButtonBack) {
+    Ref<ButtonAnimationController> row;
+    Scene::Wire([&row] {
+        const Canvas& canvas = kit::ScreenCanvas(nullptr, "Canvas");
+        row = canvas.GetObject().AddComponent<ButtonAnimationController>();
+        for (int index = 0; index < 2; ++index) {
+            row->buttons.emplace_back(kit::MakeTappable(kit::Picture(canvas, "", at::Sized(200, 100))));
+            kit::Box(*row->buttons.back(), "Icon", at::Center(0, 12, 50, 50));
+        }
+    });
+    RectTransform& icon = RectOf(row->buttons[0]->GetTransform().Child(0));
+    icon.SetAnchoredPosition({0.0f, 40.0f});
+
+    row->OnButtonClick(row->buttons[1]);
+    EXPECT_EQ(icon.AnchoredPosition().y, 12.0f);
+    EXPECT_EQ(RectOf(*row->buttons[1]).Size().x, row->expandedWidth);
+}
+
+}  // namespace
