@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "bench/harness.h"
+#include "bench/whole_frames.h"
 #include "engine/device/service_thread.h"
 #include "engine/render/window.h"
 #include "support/arena.h"
@@ -75,13 +76,6 @@ MEASURE(DrawFight, 120) {
     window.Preload();
     StartEndlessFight();
     BringEnemiesUpTo(12);
-    const auto drawFrame = [&window] {
-        RunFrames();
-        window.DrawFrame();
-        window.Finish();
-    };
-    drawFrame();
-
-    for (auto _ : state) drawFrame();
+    Bench::DrawWholeFrames(window, state);
     Bench::ReportTime("a whole frame with 12 enemies at 540x960", Bench::kMilliseconds, 16);
 }

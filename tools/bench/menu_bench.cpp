@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "bench/harness.h"
+#include "bench/whole_frames.h"
 #include "economy/currencies/currency_controller.h"
 #include "engine/device/service_thread.h"
 #include "engine/render/window.h"
@@ -57,12 +58,6 @@ MEASURE(DrawMenu, 120) {
     city.unlockingBuillding = city.but_hold = true;
     RunSeconds(20.0f);
 
-    const auto drawFrame = [&window] {
-        RunFrames();
-        window.DrawFrame();
-        window.Finish();
-    };
-    drawFrame();
-    for (auto _ : state) drawFrame();
+    Bench::DrawWholeFrames(window, state);
     Bench::ReportTime("a whole frame of the menu at 540x960", Bench::kMilliseconds, 16);
 }
