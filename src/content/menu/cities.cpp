@@ -38,7 +38,7 @@ struct CityPlan {
     }
 };
 
-// The bar in a building's sign. The sign goes when the building is finished.
+// The bar in a building's sign. The sign shows along with the main menu, until the building is finished.
 class BuildingSign : public Component {
 public:
     Ref<BuildingBehaviour> behaviour;
@@ -47,14 +47,18 @@ public:
     void OnLateFrame() override {
         const Building* building = behaviour->GetBuilding();
         if (!building) return;
+        GetComponent<Canvas>()->SetEnabled(UIController::IsDisplayed<UIMainMenu>());
         fill->SetFillAmount(building->Progress());
         if (building->save->isUnlocked) SetActive(false);
     }
 };
 
-void AddSign(BuildingBehaviour& behaviour, float height) {
-    constexpr float kHighest = 5.9f;  // any higher, and the page's header covers it
-    Canvas& sign = WorldSign(behaviour.GetObject(), std::min(height + 1.3f, kHighest), {290.0f, 110.0f});
+void AddSign(BuildingBehaviour& behaviour, const BuildingPlan& plan) {
+    constexpr float kHighest = 5.9f;   // any higher, and the page's header covers it
+    constexpr float kInwards = 0.22f;  // of the way to the plot's middle, clear of the side buttons
+    const float height = std::min(plan.model->GetBounds().max.y + 1.3f, kHighest);
+    Canvas& sign = WorldSign(behaviour.GetObject(), height, {290.0f, 110.0f});
+    RectOf(sign).SetAnchoredPosition({-plan.at.x * kInwards, height});
     sign.GetTransform().SetLocalScale(0.015f);
     KeepFacingCamera(sign);
 
@@ -79,7 +83,7 @@ Building BuildBuilding(const BuildingPlan& plan, const MeshPtr& lotModel, Transf
     renderer.SetMesh(plan.model);
     renderer.SetMaterial(Material::Load("fill"));
     auto& behaviour = model.AddComponent<BuildingBehaviour>();
-    AddSign(behaviour, plan.model->GetBounds().max.y);
+    AddSign(behaviour, plan);
 
     return {plan.name, behaviour, plan.prices, plan.fillTime};
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kButtonSize = 140.0f;
 constexpr float kFromEdge = 108.0f;
-constexpr float kFirstFromTop = 100.0f;
+constexpr float kFirstFromTop = 122.0f;
 constexpr float kPitch = 205.0f;
 
 struct TabLook {
