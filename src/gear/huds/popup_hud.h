@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/frames/hud.h"
+
+class AssignGearPopup;
+class GearDetailItemPopup;
+class GearSlotItemDetailPopup;
+
+// The stack of the gear page's popups, which lie over its panels.
+class PopupHUD : public GameSystem::Common::UI::SingleHUD<PopupHUD> {
+public:
+    // Null unless that popup is open.
+    AssignGearPopup* AssignGearActive() const;
+    GearSlotItemDetailPopup* GearSlotItemDetail() const;
+    // Loaded, but not shown, if it has never been opened.
+    GearDetailItemPopup* GetGearDetailItemPopup();
+};
