@@ -1,4 +1,5 @@
 #include "content/effects/scene_particles.h"
+#include "content/gear/gear_screens.h"
 #include "content/menu/menu_builders.h"
 #include "content/scenes/scenes.h"
 #include "menu/main_menu_controller.h"
@@ -37,7 +38,7 @@ void FillPanels(const MenuParts& menu) {
     PanelBackdrop(menu.Panel(PanelManager::kAbilityPanel));
 
     // The gear.
-    PanelBackdrop(menu.Panel(PanelManager::kEquipmentPanel));
+    BuildGearScreens(PanelBackdrop(menu.Panel(PanelManager::kEquipmentPanel)));
 }
 
 // The other pages, each with the tab button or side button that leads to it. Later ones are drawn over earlier ones.
