@@ -37,7 +37,8 @@ Object& BuildCandidate(Transform* parent) {
 GearUpgradeItemItem& AddMaterialSlot(kit::Parent bench, float side) {
     kit::Label(bench, "+", 110, at::Top(side * kMaterialX / 2, kMaterialY, 90, 120), kit::kGold);
     GearUpgradeItemItem& slot = AddFuseCell(bench, at::Top(side * kMaterialX, kMaterialY, 210, 210));
-    kit::Label(slot, "?", 120, at::Center(0, 18, 140, 140), kWhite.WithAlpha(0.45f)).GetTransform().SetAsFirstSibling();
+    slot.emptyMark =
+        kit::PlainLabel(slot, "?", 130, at::Center(0, 18, 140, 150), kit::kInk.WithAlpha(0.5f)).GetObject();
     return kit::Named(side < 0.0f ? "First Material" : "Second Material", slot);
 }
 

@@ -22,7 +22,7 @@ constexpr std::array<GearKind, 4> kKinds{
 GearSlotItem& AddSlot(kit::Parent stage, const GearKind& kind, float x, float y) {
     constexpr float kSize = 200.0f;
     kit::Label(stage, kind.name, 38, at::Top(x, y - kSize / 2 - 26, kSize, 48));
-    Image& socket = kit::Card(stage, at::Top(x, y, kSize, kSize), kit::kPanel);
+    Image& socket = kit::Panel(stage, at::Top(x, y, kSize, kSize), kit::kPanel);
     socket.GetObject().SetName(fmt::format("{} Slot", kind.name));
     auto& slot = socket.GetObject().AddComponent<GearSlotItem>();
     slot.selectButton = Pressable(socket);
@@ -51,8 +51,8 @@ void AddStage(GearPanel& panel) {
     equipment.engineSlot = AddSlot(stage, kKinds[3], 395, 160);
     panel.gearEquipment = equipment;
 
-    panel.attackValue = StatPill(stage, "icons/power", at::Top(-385, 604, 210, 70), kit::kGold);
-    panel.hpValue = StatPill(stage, "icons/heart", at::Top(-385, 694, 210, 70));
+    panel.attackValue = StatPill(stage, "icons/power", at::Top(-372, 604, 210, 70), kit::kGold);
+    panel.hpValue = StatPill(stage, "icons/heart", at::Top(-372, 694, 210, 70));
     panel.openShipButton = IconTextButton(stage, "icons/ship", "SHIP", Tone::Gold, at::Top(378, 668, 250, 120));
 }
 

@@ -64,8 +64,8 @@ ButtonExplorer& IconTextButton(kit::Parent parent, std::string_view icon, std::s
     constexpr float kIconSize = 68.0f;
     ButtonExplorer& button = widgets::ExplorerButton(parent, text, tone, place);
     const kit::ButtonParts parts = kit::PartsOf(button);
-    button.mainIcon = kit::Icon(parts.content, icon, at::Left(20 + kIconSize / 2, -3, kIconSize, kIconSize));
-    kit::Move(parts.label, at::Fill(26 + kIconSize, 6, 20, 0));
+    button.mainIcon = kit::Icon(parts.content, icon, at::Left(26 + kIconSize / 2, -3, kIconSize, kIconSize));
+    kit::Move(parts.label, at::Fill(32 + kIconSize, 6, 24, 0));
     return button;
 }
 

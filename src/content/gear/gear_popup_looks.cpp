@@ -133,7 +133,8 @@ Object& BuildSlotPopup(Transform* parent) {
     ButtonExplorer& assign = widgets::ExplorerButton(row, "Assign", Tone::Blue, at::Sized(380, kit::kButtonHeight));
     popup.assignButton = assign;
     popup.assignText = assign.titleText;
-    popup.enhanceButton = IconTextButton(row, "icons/upgrade", "Enhance", Tone::Green, at::Sized(420, kit::kButtonHeight));
+    popup.enhanceButton =
+        IconTextButton(row, "icons/upgrade", "Enhance", Tone::Green, at::Sized(420, kit::kButtonHeight));
     popup.lockbarNotify = widgets::Toast(dialog.panel, at::Top(0, 645, 760, 112));
     return popup.GetObject();
 }
@@ -145,7 +146,8 @@ Object& BuildAssignPopup(Transform* parent) {
     const Image& well = Well(dialog.panel, at::Fill(44, 116, 44, 50));
     popup.scrollRect = CellGrid(well, at::Fill());
     popup.itemPrefab = GearCellTemplate();
-    popup.emptyNotice = kit::Paragraph(well, "You have no other gear for this slot.", 48, at::Fill(90), kit::kMuted).GetObject();
+    popup.emptyNotice =
+        kit::Paragraph(well, "You have no other gear for this slot.", 48, at::Fill(90), kit::kMuted).GetObject();
     return popup.GetObject();
 }
 

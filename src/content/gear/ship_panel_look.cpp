@@ -13,15 +13,15 @@ constexpr float kCardY = 696.0f;
 constexpr float kSkyBottom = 850.0f;
 
 Object& BuildShipCell(Transform* parent) {
-    Image& card = kit::Card(parent, at::Sized(240, 286));
+    Image& card = kit::Panel(parent, at::Sized(236, 286), kit::kLightPanel);
     auto& cell = card.GetObject().AddComponent<ShipItem>();
     cell.selectButton = Pressable(card);
     cell.icon = kit::Icon(card, "", at::Top(0, 104, 184, 184));
     cell.questionText = kit::Label(card, "?", 110, at::Top(0, 104, 120, 130), kit::kMuted);
-    cell.shipNameText = kit::Label(card, "", 34, at::BottomBand(82, 46, 14));
+    cell.shipNameText = kit::Label(card, "", 34, at::BottomBand(86, 46, 16));
     cell.locked = kit::Icon(card, "icons/lock", at::Bottom(0, 36, 50, 50)).GetObject();
 
-    const Image& level = kit::Chip(card, at::Bottom(0, 34, 160, 48));
+    const Image& level = kit::Chip(card, at::Bottom(0, 38, 160, 46));
     cell.levelGO = level.GetObject();
     cell.shipLevelText = kit::PlainLabel(level, "", 32, at::Fill(12, 0, 42, 0));
     cell.upGO = kit::Icon(level, "icons/upgrade", at::Right(28, 0, 36, 36));
@@ -31,7 +31,7 @@ Object& BuildShipCell(Transform* parent) {
 
 ShipList& AddCatalogue(kit::Parent parent) {
     const RectTransform& shelf = Shelf(parent, at::BottomBand(kShelfHeight / 2, kShelfHeight));
-    const ScrollRect& scroll = kit::ScrollRow(shelf, 24, at::Sized(1072, kShelfHeight));
+    const ScrollRect& scroll = kit::ScrollRow(shelf, 24, at::Sized(1056, kShelfHeight));
     auto& list = scroll.GetObject().AddComponent<ShipList>();
     list.itemPrefab = {"Ship Cell", &BuildShipCell};
     list.parent = scroll.content;

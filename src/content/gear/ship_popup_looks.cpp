@@ -10,7 +10,8 @@ ShipEnhanceItem& AddSpecialRow(kit::Parent column) {
     const Image& row = Well(column, at::Sized(830, 88));
     auto& special = row.GetObject().AddComponent<ShipEnhanceItem>();
     special.highLightBar = kit::Picture(row, "ui/card_highlight", at::Fill(-3), kit::kSky).GetObject();
-    special.levelText = kit::Label(kit::Chip(row, at::Left(100, 0, 150, 58), kit::kViolet), "", 38, at::Fill(10, 0, 10, 0));
+    special.levelText =
+        kit::Label(kit::Chip(row, at::Left(100, 0, 150, 58), kit::kViolet), "", 38, at::Fill(10, 0, 10, 0));
     special.discriptionText = Aligned(Alignment::Left, kit::Label(row, "", 44, at::Fill(205, 0, 30, 0)));
     return special;
 }
@@ -24,7 +25,8 @@ void AddShipNumbers(ShipEnhancePopup& popup, kit::Parent panel) {
     popup.shipIcon = kit::Icon(window, "", at::Fill(16));
     popup.enhanceEffect = SparkSource(window);
     popup.shipNameText = Aligned(Alignment::Left, kit::Label(panel, "", 60, at::TopLeft(680, 164, 460, 76)));
-    popup.shipLevelText = Aligned(Alignment::Left, kit::Label(panel, "", 44, at::TopLeft(590, 236, 280, 60), kit::kMuted));
+    popup.shipLevelText =
+        Aligned(Alignment::Left, kit::Label(panel, "", 44, at::TopLeft(590, 236, 280, 60), kit::kMuted));
     popup.maxText = kit::Label(panel, "MAX", 44, at::TopRight(130, 236, 140, 60), kit::kGold);
 
     const auto addIncrease = [&](float y) -> Text& {
@@ -48,7 +50,8 @@ void AddEnhanceOffer(ShipEnhancePopup& popup, kit::Parent panel) {
     popup.warning = warning.GetObject();
     kit::Icon(warning, "icons/lock", at::Left(72, 0, 72, 72));
     kit::PlainLabel(warning, "Reach player level", 46, at::Fill(120, 0, 160, 0));
-    popup.levelReachText = kit::PlainLabel(kit::Chip(warning, at::Right(92, 0, 104, 68)), "", 46, at::Fill(8), kit::kGold);
+    popup.levelReachText =
+        kit::PlainLabel(kit::Chip(warning, at::Right(92, 0, 104, 68)), "", 46, at::Fill(8), kit::kGold);
 }
 
 }  // namespace
@@ -59,7 +62,8 @@ Object& BuildShipEnhancePopup(Transform* parent) {
     const PopupParts dialog = DressPopup(popup, "ENHANCE", Tone::Violet, {950, 1180});
     popup.closeButton = dialog.closeButton;
     AddShipNumbers(popup, dialog.panel);
-    Aligned(Alignment::Left, kit::PlainLabel(dialog.panel, "Specials", 36, at::TopLeft(238, 526, 300, 50), kit::kMuted));
+    Aligned(Alignment::Left,
+            kit::PlainLabel(dialog.panel, "Specials", 36, at::TopLeft(238, 526, 300, 50), kit::kMuted));
     popup.container = kit::ScrollColumn(dialog.panel, 12, at::TopBand(708, 330, 30)).content;
     popup.itemPrefab = row;
     AddEnhanceOffer(popup, dialog.panel);

@@ -21,8 +21,9 @@ void GearUpgradeItemItem::Initialized(GearPtr data, CellCallback selected, CellC
 void GearUpgradeItemItem::Generate() {
     const bool isFilled = dataStack != nullptr;
     icon->SetActive(isFilled);
+    if (emptyMark) emptyMark->SetActive(!isFilled);
     equipmentGO->SetActive(isFilled && dataStack->IsEquiped());
-    levelText->SetText(isFilled ? fmt::format("Lv. {0}", dataStack->CurrentLevel()) : "?");
+    levelText->SetText(isFilled ? fmt::format("Lv. {0}", dataStack->CurrentLevel()) : "Empty");
     selectButton->SetState(isFilled);
     if (isFilled) GearUI::ShowPiece(*icon, *frame, *dataStack);
 }

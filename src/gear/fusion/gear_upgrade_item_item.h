@@ -10,6 +10,7 @@ public:
 
     Ref<Image> icon;
     Ref<Image> frame;
+    Ref<Object> emptyMark;  // only in a material slot
     Ref<Object> tick;
     Ref<Image> locked;
     Ref<Object> equipmentGO;

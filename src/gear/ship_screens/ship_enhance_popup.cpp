@@ -68,7 +68,8 @@ void ShipEnhancePopup::CheckEvolution() {
 }
 
 void ShipEnhancePopup::ChangeTextOnEnhance(bool playEffect) {
-    for (const Text* label : {shipAttackValueText, shipHPValueText, shipLevelText}) GearUI::Pulse(*label, timeScaleText);
+    for (const Text* label : {shipAttackValueText, shipHPValueText, shipLevelText})
+        GearUI::Pulse(*label, timeScaleText);
     if (playEffect) GearUI::Burst(*enhanceEffect);
 }
 

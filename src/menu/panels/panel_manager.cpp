@@ -121,6 +121,8 @@ void PanelManager::OnPanelShown(int index) {
         case kAbilityPanel: AudioController::PlaySound(clips.ChooseAbilitiesMenu); break;
         case kEquipmentPanel:
             AudioController::PlaySound(clips.EquipmentButton);
+            // The page is still open from the last visit, and would not set its frames up again.
+            UIController::HidePage<EquipmentManager>();
             if (PanelLocks::HasGear()) UIController::ShowPage<EquipmentManager>();
             break;
         default: break;
