@@ -4,6 +4,7 @@
 #include "core/utilities/beside.h"
 #include "engine/scene/scene.h"
 #include "menu/ui_main_menu.h"
+#include "menu/upgrades/ui_character_suggestion.h"
 #include "player/characters/characters_controller.h"
 #include "player/characters/pedestal_behavior.h"
 #include "player/weapons/weapons_controller.h"
@@ -26,6 +27,16 @@ namespace {
 constexpr float kCoverTime = 0.7f;
 constexpr float kUncoverTime = 0.3f;
 
+void ShowFirstPage() {
+    using LevelSystem::LevelController;
+    if (!UIController::GetPage<UICharacterSuggestion>() || !LevelController::NeedCharacterSugession()) {
+        return UIController::ShowPage<UIMainMenu>();
+    }
+    const LevelSystem::CharacterSuggestion& suggestion = LevelController::GetCharacterSuggestion();
+    UICharacterSuggestion::SetData(suggestion.lastProgress, suggestion.currentProgress, suggestion.character);
+    UIController::ShowPage<UICharacterSuggestion>();
+}
+
 }  // namespace
 
 void MainMenuController::OnCreate() {
@@ -41,7 +52,7 @@ void MainMenuController::OnCreate() {
     pedestalBehavior->Init();
 
     uiController->InitPages();
-    UIController::ShowPage<UIMainMenu>();
+    ShowFirstPage();
 }
 
 void MainMenuController::OnStart() {

@@ -2,6 +2,7 @@
 #include "content/gear/gear_screens.h"
 #include "content/menu/menu_builders.h"
 #include "content/scenes/scenes.h"
+#include "content/upgrades/upgrade_pages.h"
 #include "menu/main_menu_controller.h"
 #include "menu/panels/equipment_manager.h"
 #include "player/characters/characters_controller.h"
@@ -47,10 +48,13 @@ void AddPages(const MenuParts& menu) {
     widgets::Page<EquipmentManager>(menu.ui, "Equipment");
 
     // Pages that replace the main menu, behind its tab buttons.
+    BuildCharacterPage(menu);
+    BuildWeaponPage(menu);
 
     // Windows behind its side buttons.
 
     // Dialogs over everything.
+    BuildCharacterSuggestionPage(menu);
     BuildCityCompletePage(menu);
     BuildSettingsPage(menu);
 }

@@ -20,8 +20,7 @@ constexpr float kRowMargin = 30.0f;
 class FillsView : public Component {
 public:
     void OnFrame() override {
-        RectTransform& row = RectOf(*this);
-        GetComponent<LayoutElement>()->SetMinSize(kHorizontal, row.ParentRect()->Size().x);
+        GetComponent<LayoutElement>()->SetMinWidth(RectOf(*this).ParentRect()->Size().x);
     }
 };
 
