@@ -30,7 +30,8 @@ void AddBand(UICharacterSuggestion& page, const RectTransform& parent) {
     page.fillbarObject = bar.frame.GetObject();
     page.fillbarImage = bar.fill;
     page.persentageText = bar.label;
-    page.unlockedTextObject = kit::Label(inside, "UNLOCKED!", 96, at::Center(0, -355, 800, 120), kit::kGold).GetObject();
+    page.unlockedTextObject =
+        kit::Label(inside, "UNLOCKED!", 96, at::Center(0, -355, 800, 120), kit::kGold).GetObject();
 }
 
 // The whole screen is the button.
@@ -57,6 +58,7 @@ void BuildCharacterSuggestionPage(const MenuParts& menu) {
     Text& title = kit::Ribbon(*page.panelRectTransform, "NEXT CHARACTER", kit::Tone::Violet, at::Top(0, -30, 780, 140));
     page.nextCharacterText = title;
     const RectTransform& titleRect = RectOf(title);
-    const Place samePlace{titleRect.AnchorMin(), titleRect.AnchorMax(), titleRect.AnchoredPosition(), titleRect.SizeDelta()};
+    const Place samePlace{titleRect.AnchorMin(), titleRect.AnchorMax(), titleRect.AnchoredPosition(),
+                          titleRect.SizeDelta()};
     page.characterUnlockedText = kit::Label(titleRect.Parent(), "NEW CHARACTER", title.FontSize(), samePlace);
 }

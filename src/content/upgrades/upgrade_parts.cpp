@@ -19,9 +19,7 @@ constexpr float kRowMargin = 30.0f;
 // Keeps a row at least as wide as its view, so that cards which all fit stand in the middle.
 class FillsView : public Component {
 public:
-    void OnFrame() override {
-        GetComponent<LayoutElement>()->SetMinWidth(RectOf(*this).ParentRect()->Size().x);
-    }
+    void OnFrame() override { GetComponent<LayoutElement>()->SetMinWidth(RectOf(*this).ParentRect()->Size().x); }
 };
 
 AnimationCurve PopCurve(float peak) {
