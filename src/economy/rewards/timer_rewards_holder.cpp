@@ -1,0 +1,68 @@
+#include "economy/rewards/timer_rewards_holder.h"
+
+#include <fmt/format.h>
+
+#include "core/save/save_controller.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/text/text.h"
+#include "platform/audio/audio_controller.h"
+#include "platform/haptics/haptic.h"
+
+namespace Corvane {
+namespace {
+
+// Canvas units.
+constexpr float kNarrowestText = 270.0f;
+constexpr float kTextMargin = 5.0f;
+constexpr float kButtonMargin = 10.0f;
+
+std::string Countdown(std::int64_t seconds) {
+    const std::int64_t hours = seconds / 3600;
+    const std::string rest = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+    return hours > 0 ? fmt::format("{}:{}", hours, rest) : rest;
+}
+
+}  // namespace
+
+void TimerRewardsHolder::OnCreate() {
+    InitializeComponents();
+    save = SaveController::GetSaveObject<SimpleLongSave>("TimerProduct_" + saveID);
+    timerStartTime = {std::clamp<std::int64_t>(save->Value(), 0, DateTime::kLastTick)};
+    if (IsAnyRewardDisabled()) return SetActive(false);
+    button->onClick.Add(this, &TimerRewardsHolder::OnButtonClicked);
+}
+
+void TimerRewardsHolder::OnFrame() {
+    const bool isAvailable = IsAvailable();
+    button->SetInteractable(isAvailable);
+    if (isAvailable) {
+        timerText->SetText(DEFAULT_BUTTON_TEXT);
+    } else {
+        ShowCountdown();
+    }
+}
+
+double TimerRewardsHolder::SecondsLeft() const {
+    return timerDurationInMinutes * 60.0 - Calendar::LocalNow().SecondsSince(timerStartTime);
+}
+
+void TimerRewardsHolder::ShowCountdown() {
+    timerText->SetText(Countdown(static_cast<std::int64_t>(SecondsLeft())));
+    const float width = std::max(timerText->PreferredWidth(), kNarrowestText);
+    // The button first, as the text may stretch with it.
+    RectOf(*button->GetImage()).SetSize(kHorizontal, width + kButtonMargin);
+    RectOf(*timerText).SetSize(kHorizontal, width + kTextMargin);
+}
+
+void TimerRewardsHolder::OnButtonClicked() {
+    if (!IsAvailable()) return;  // a second tap within the frame
+    Haptic::Play(Haptic::HAPTIC_LIGHT);
+    AudioController::PlaySound(AudioController::GetAudioClips().buttonSound);
+
+    timerStartTime = Calendar::LocalNow();
+    save->SetValue(timerStartTime.ticks);
+    ApplyRewards();
+    SaveController::MarkAsSaveIsRequired();
+}
+
+}  // namespace Corvane
