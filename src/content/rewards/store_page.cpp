@@ -76,11 +76,11 @@ void AddPricedOffer(const OfferCards& cards, const StoreData::Offer& offer) {
     holder.currencyButton = BuildPriceButton(card, ButtonPlace(), kit::Tone::Gold);
 }
 
-// The store borrows the gamepad group of the menu's dialogs, so that whoever opens it by gamepad can leave it too.
-void LinkGamepad(Button& tabButton, Button& closeButton) {
-    AddGamepadBadge(closeButton, GamepadButtonType::B, UIGamepadButtonTag::Settings);
-    tabButton.onClick.Add([] { UIGamepadButton::EnableTag(UIGamepadButtonTag::Settings); });
-    closeButton.onClick.Add([] { UIGamepadButton::DisableTag(UIGamepadButtonTag::Settings); });
+// Whoever opens the store by gamepad can leave it the same way.
+void LinkGamepad(const Button& tabButton, Button& closeButton) {
+    tabButton.GetComponentInChildren<UIGamepadButton>(true)->buttonsToEnable = UIGamepadButtonTag::Store;
+    AddGamepadBadge(closeButton, GamepadButtonType::B, UIGamepadButtonTag::Store).buttonsToDisable =
+        UIGamepadButtonTag::Store;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ enum class UIGamepadButtonTag {
     Complete = 64,
     CharacterSuggestion = 128,
     GameOver = 256,
+    Store = 512,
 };
 
 constexpr UIGamepadButtonTag operator|(UIGamepadButtonTag a, UIGamepadButtonTag b) {

@@ -1,0 +1,100 @@
+#include "economy/cloud/floating_cloud.h"
+#include "economy/economy_fixture.h"
+#include "economy/rewards/currency_reward.h"
+#include "economy/rewards/timer_rewards_holder.h"
+
+using namespace Corvane;
+
+namespace {
+
+class Offers : public EconomyFixture {
+protected:
+    Offers() {
+        Calendar::Simulate(DateTime::FromParts({2026, 3, 2, 10}));
+        Begin();
+        FloatingCloud().Init();
+    }
+
+    // An offer of 40 resources, or of 40 coins in a cloud. It is inactive until the test has added its holder.
+    Object& NewOffer(bool withCloud = false) {
+        RectTransform& card = kit::Hidden(kit::Box(*screen, "Offer"));
+        auto& reward = card.GetObject().AddComponent<CurrencyReward>();
+        CurrencyReward::CurrencyData& data = reward.currencies.emplace_back();
+        data.currencyType = withCloud ? CurrencyType::Coins : CurrencyType::BuildingResources;
+        data.amount = 40;
+        reward.spawnCurrencyCloud = withCloud;
+        reward.currencyCloudSpawnPoint = card;
+        reward.currencyCloudTargetPoint = kit::Box(*screen, "Counter", at::Top(0, 100, 100, 100));
+        return card.GetObject();
+    }
+
+    Object& NewFreeOffer(bool withCloud = false) {
+        Object& offer = NewOffer(withCloud);
+        auto& holder = offer.AddComponent<TimerRewardsHolder>();
+        holder.timerDurationInMinutes = 240;
+        holder.button = kit::Button(offer, "Take", kit::Tone::Green, at::Sized(280, 132));
+        holder.timerText = kit::PartsOf(*holder.button).label;
+        offer.SetActive(true);
+        return offer;
+    }
+
+    Object& NewOneTimeVideoOffer() {
+        Object& offer = NewOffer();
+        auto& holder = offer.AddComponent<AdsRewardsHolder>();
+        holder.rewardID = "starter";
+        holder.disableAfterPurchase = true;
+        holder.adsButton = BuildVideoButton(offer, "Watch", at::Sized(280, 132));
+        offer.SetActive(true);
+        return offer;
+    }
+
+    static int Coins() { return CurrencyController::Get(CurrencyType::Coins); }
+    static int Resources() { return CurrencyController::Get(CurrencyType::BuildingResources); }
+};
+
+TEST_F(Offers, TheFreeOfferCountsDownAndComesBack) {
+    const auto& holder = *NewFreeOffer().GetComponent<TimerRewardsHolder>();
+    Play(R"(tap "FREE"
+            expect text "3:59:59"
+            clock 3
+            expect text "59:59")");
+    EXPECT_EQ(holder.timerText->GetText(), "59:59");
+    EXPECT_FALSE(holder.button->IsInteractable());
+    EXPECT_EQ(Resources(), 40);
+
+    Play("clock 1 \n tap \"FREE\"");
+    EXPECT_EQ(Resources(), 80);
+}
+
+TEST_F(Offers, AOneTimeOfferOutlastsAFailedVideoAndThenStaysGone) {
+    const Object& offer = NewOneTimeVideoOffer();
+    Play("tap Watch \n tap \"Rewarded Video/Close Button\" \n wait 1");
+    EXPECT_EQ(Resources(), 0);
+    EXPECT_TRUE(offer.IsActiveSelf());
+
+    Play("wait 5 \n tap Watch \n tap \"GET REWARD\" \n wait 1");
+    EXPECT_EQ(Resources(), 40);
+    EXPECT_FALSE(offer.IsActiveSelf());
+    EXPECT_FALSE(NewOneTimeVideoOffer().IsActiveSelf());
+}
+
+TEST_F(Offers, ACloudPaysOnceHoweverItEnds) {
+    Object& offer = NewFreeOffer(true);
+    Play("tap Take");
+    EXPECT_EQ(Coins(), 0);
+    RunSeconds(2.0f);
+    EXPECT_EQ(Coins(), 40);
+
+    Play("clock 5 \n tap Take \n background");
+    EXPECT_THAT(SaveController::RecordInFile("currency:0").value_or(""), testing::HasSubstr("80"));
+    RunSeconds(2.0f);
+    EXPECT_EQ(Coins(), 80);
+
+    Play("clock 5 \n tap Take");
+    DestroyNow(offer);
+    EXPECT_EQ(Coins(), 120);
+    RunSeconds(2.0f);
+    EXPECT_EQ(Coins(), 120);
+}
+
+}  // namespace
