@@ -10,6 +10,7 @@
 #include "menu/panels/menu_panel_button.h"
 #include "menu/panels/panel_manager.h"
 #include "menu/strip/level_progression_panel.h"
+#include "menu/track/experience_ui_controller.h"
 #include "platform/ads/monetization.h"
 #include "platform/audio/audio_controller.h"
 #include "platform/controls/ui_gamepad_button.h"
@@ -70,6 +71,7 @@ void UIMainMenu::Init() {
     settingsGamepadButton = settingsButton->GetComponent<UIGamepadButton>();
     playGamepadButton = tapToPlayButton->GetComponent<UIGamepadButton>();
 
+    experienceUIController->Init();
     levelProgressionPanel->Init();
     levelProgressionPanel->LoadPanel();
     GetLevelsDatabase().Init();

@@ -1,6 +1,7 @@
 #include "content/effects/scene_particles.h"
 #include "content/gear/gear_screens.h"
 #include "content/menu/menu_builders.h"
+#include "content/rewards/reward_screens.h"
 #include "content/scenes/scenes.h"
 #include "content/upgrades/upgrade_pages.h"
 #include "menu/main_menu_controller.h"
@@ -30,10 +31,10 @@ MainMenuController& BuildControllers() {
 // What the four sliding panels show.
 void FillPanels(const MenuParts& menu) {
     // The chest and energy unlockers.
-    PanelBackdrop(menu.Panel(PanelManager::kRewardsPanel));
+    BuildRewardsPanel(menu);
 
     // The progression track, and its experience bar.
-    PanelBackdrop(menu.Panel(PanelManager::kTrackPanel));
+    BuildTrackPanel(menu);
 
     // The abilities.
     PanelBackdrop(menu.Panel(PanelManager::kAbilityPanel));
@@ -50,6 +51,7 @@ void AddPages(const MenuParts& menu) {
     // Pages that replace the main menu, behind its tab buttons.
     BuildCharacterPage(menu);
     BuildWeaponPage(menu);
+    BuildStorePage(menu);
 
     // Windows behind its side buttons.
 

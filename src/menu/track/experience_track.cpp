@@ -8,6 +8,7 @@
 #include "menu/track/experience_ui_controller.h"
 #include "menu/track/progresson_level_ui.h"
 #include "platform/audio/audio_controller.h"
+#include "player/abilities/ability_manager.h"
 #include "player/body/base_character_graphics.h"
 #include "player/character_behaviour.h"
 #include "player/characters/characters_controller.h"
@@ -169,6 +170,7 @@ void ExperienceUIController::UpgradeWeapon(ProgressonLevelUi& entry) {
 
 void ExperienceUIController::CheckAmmountforAbility(ProgressonLevelUi& entry) {
     if (!entry.TryBuy(checkMark)) return;
+    AbilityManager::Instance->UnlockAllAbilitiesFirstTime();
     PS->PlayEffect(false);
 }
 
