@@ -33,6 +33,12 @@ Image& PrizeTile(kit::Parent parent, std::string_view picture, kit::Tone tone, c
     return kit::Icon(tile, picture, at::Center(0, size * 0.03f, size * 0.74f, size * 0.74f));
 }
 
+LockbarNotify& ToastOverCards(const MenuParts& menu) {
+    LockbarNotify& toast = widgets::Toast(menu.dialogs);
+    toast.background->SetColor(kit::kGold);
+    return toast;
+}
+
 void PopInWhenShown(const Component& piece) {
     piece.GetObject().AddComponent<PopIn>();
 }

@@ -26,5 +26,7 @@ ImageFlipEffect& BuildRevealOverlay(const MenuParts& menu);
 RectTransform& SunburstBackdrop(RectTransform& panel, Color color);
 // A tile with a glowing picture on it. Gives the picture.
 Image& PrizeTile(kit::Parent parent, std::string_view picture, kit::Tone tone, const Place& place);
+// A toast that stands out from cream cards.
+LockbarNotify& ToastOverCards(const MenuParts& menu);
 // Swells into view whenever it is activated.
 void PopInWhenShown(const Component& piece);

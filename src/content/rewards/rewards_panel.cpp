@@ -126,8 +126,8 @@ void AddCoinButton(const MenuParts& menu, kit::Parent parent, LockbarNotify& toa
     const StoreData::VideoButton& data = StoreData::Get().videoButton;
     const Image& card = kit::Panel(parent, at::Top(0, 1410, kShelfWidth, 236), kit::kCream);
     PrizeTile(card, "icons/coins", kit::Tone::Gold, at::Left(122, 0, 188, 188));
-    kit::PlainLabel(card, "FREE COINS", 50, at::Left(410, 46, 330, 64)).SetAlignment(Alignment::Left);
-    kit::Label(card, fmt::format("+{}", data.coins), 76, at::Left(410, -36, 330, 90), kit::kGold)
+    kit::PlainLabel(card, "FREE COINS", 46, at::Left(410, 46, 330, 64), kit::kLightPanel).SetAlignment(Alignment::Left);
+    kit::PlainLabel(card, fmt::format("+{}", data.coins), 76, at::Left(410, -36, 330, 90))
         .SetAlignment(Alignment::Left);
 
     Button& button = BuildVideoButton(card, "Watch Ad", at::Right(236, 0, 410, kit::kButtonHeight), kit::Tone::Green);
@@ -145,7 +145,7 @@ void AddCoinButton(const MenuParts& menu, kit::Parent parent, LockbarNotify& toa
 void BuildRewardsPanel(const MenuParts& menu) {
     const RectTransform& body = SunburstBackdrop(menu.Panel(PanelManager::kRewardsPanel), kit::kLightPanel);
     const RectTransform& column = kit::Box(body, "Rewards", at::Sized(kShelfWidth, 1600));
-    LockbarNotify& toast = widgets::Toast(menu.dialogs);
+    LockbarNotify& toast = ToastOverCards(menu);
     GearClickClaimer& claimer = BuildClaimer(menu);
 
     kit::Ribbon(column, "REWARDS", kit::Tone::Violet, at::Top(0, 90, 620, 136));

@@ -37,7 +37,7 @@ struct OfferCards {
         data.currencyType = type;
         data.amount = offer.reward.Amount();
         data.currencyImage = kit::Icon(card, "", at::BottomLeft(404, 112, 84, 84));
-        data.amountText = kit::Label(card, "", 72, at::BottomLeft(550, 112, 190, 96), kit::kGold);
+        data.amountText = kit::PlainLabel(card, "", 72, at::BottomLeft(550, 112, 190, 96));
         data.amountText->SetAlignment(Alignment::Left);
         data.formatTheNumber = true;
 

@@ -132,7 +132,7 @@ void BuildTrackPanel(const MenuParts& menu) {
     AddRail(controller, body);
     AddHeader(body);
 
-    LockbarNotify& toast = widgets::Toast(menu.dialogs);
+    LockbarNotify& toast = ToastOverCards(menu);
     controller.CharacterUpglevelHolder = EntryTemplate({"Hero level", "portraits/scout_head", kit::Tone::Blue}, toast);
     controller.weaponUpglevelHolder = EntryTemplate({"Gun level", "weapons/minigun", kit::Tone::Green}, toast);
     controller.AbllityUpglevelHolder = EntryTemplate({"Abilities", "icons/storm", kit::Tone::Violet}, toast);

@@ -1,5 +1,6 @@
 #include "menu/reveal/image_flip_effect.h"
 
+#include "engine/motion/motion.h"
 #include "engine/particles/particle_system.h"
 #include "menu/panels/panel_manager.h"
 #include "menu/reveal/gear_click_claimer.h"
