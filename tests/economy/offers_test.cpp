@@ -57,7 +57,7 @@ TEST_F(Offers, TheFreeOfferCountsDownAndComesBack) {
     Play(R"(tap "FREE"
             expect text "3:59:59"
             clock 3
-            expect text "59:59")");
+            wait 0.1)");
     EXPECT_EQ(holder.timerText->GetText(), "59:59");
     EXPECT_FALSE(holder.button->IsInteractable());
     EXPECT_EQ(Resources(), 40);

@@ -77,7 +77,8 @@ MultiAdUnlocker& AddUnlocker(kit::Parent shelf, std::size_t index, std::string_v
                              std::string_view prize, LockbarNotify& toast) {
     const float x = kCardPitch * (static_cast<float>(index) - 1.0f);
     Image& card = kit::Card(shelf, at::Bottom(x, 230, 306, 412), kit::kCream);
-    auto& unlocker = kit::Named(fmt::format("{} {}", name, index + 1), card).GetObject().AddComponent<MultiAdUnlocker>();
+    auto& unlocker =
+        kit::Named(fmt::format("{} {}", name, index + 1), card).GetObject().AddComponent<MultiAdUnlocker>();
     unlocker.chestopenclose = PrizeTile(card, picture, kTones.at(index), at::Top(0, 122, 270, 208));
     kit::Move(*unlocker.chestopenclose, at::Center(0, 6, 176, 176));
     kit::PlainLabel(card, prize, 42, at::Top(0, 256, 270, 54));

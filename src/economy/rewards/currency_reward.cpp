@@ -22,7 +22,8 @@ std::string AmountText(const CurrencyReward::CurrencyData& data) {
 
 void CurrencyReward::Init() {
     for (const CurrencyData& data : currencies) {
-        if (data.currencyImage) data.currencyImage->SetSprite(CurrencyController::GetCurrency(data.currencyType).Icon());
+        if (data.currencyImage)
+            data.currencyImage->SetSprite(CurrencyController::GetCurrency(data.currencyType).Icon());
         if (data.amountText) data.amountText->SetText(AmountText(data));
     }
 }

@@ -40,9 +40,9 @@ Routine CoinFlyToUI::Spray(Vector2 start, Vector2 target) {
         const Ref<Object> coin = coinPrefab.Instantiate(&canvas->GetTransform());
         const Vector2 offset{Random::Range(-spread, spread), Random::Range(-spread, spread)};
         RectOf(*coin).SetAnchoredPosition(start + offset);
-        Motion::AnchoredMove(RectOf(*coin), target, duration)
-            .SetEase(MotionEase::InOutQuad)
-            .OnComplete(Unowned([coin] { Destroy(coin.Get()); }));
+        Motion::AnchoredMove(RectOf(*coin), target, duration).SetEase(MotionEase::InOutQuad).OnComplete(Unowned([coin] {
+            Destroy(coin.Get());
+        }));
         co_await Seconds(kCoinInterval);
     }
 }

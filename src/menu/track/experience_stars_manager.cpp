@@ -19,7 +19,8 @@ constexpr float kScatter = 25.0f;  // pixels
 void ExperienceStarsManager::Init(ExperienceUIController& controller) {
     experienceUIController = controller;
     starIconBounce.Init(starIconTransform);
-    trailPool = std::make_unique<PoolGeneric<UIParticleTrail>>(trailPrefab, std::string(TRAIL_POOL_NAME), particlesParent);
+    trailPool =
+        std::make_unique<PoolGeneric<UIParticleTrail>>(trailPrefab, std::string(TRAIL_POOL_NAME), particlesParent);
     particlePool =
         std::make_unique<PoolGeneric<UIParticle>>(particlePrefab, std::string(PARTICLE_POOL_NAME), particlesParent);
     starsPool = std::make_unique<Pool>(starPrefab, starsHolder);
