@@ -7,6 +7,7 @@
 #include "menu/reveal/image_flip_effect.h"
 #include "menu/track/experience_ui_controller.h"
 #include "menu/track/progresson_level_ui.h"
+#include "menu/upgrades/ui_characters_panel.h"
 #include "platform/audio/audio_controller.h"
 #include "player/abilities/ability_manager.h"
 #include "player/body/base_character_graphics.h"
@@ -149,6 +150,7 @@ void ExperienceUIController::Buy(ProgressonLevelUi& entry) {
 }
 
 void ExperienceUIController::UpgradeChracter(ProgressonLevelUi& entry) {
+    if (UICharactersPanel::IsControlBlocked()) return;
     if (!character) return Log::Error("Character is null ");
     if (character->IsMaxUpgrade() || !entry.TryBuy(checkMark)) return;
 
