@@ -20,6 +20,7 @@ void RegisterContent() {
     Effects::LoadAll();
     RegisterInitModules();
     widgets::RegisterSystemMessage();
+    widgets::RegisterTransitionCover();
     RegisterTestAdScreens();
     RegisterScenery();
     RegisterCities();

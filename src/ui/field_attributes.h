@@ -30,6 +30,7 @@ struct LayerFieldAttribute {};
 struct ReadOnlyAttribute {};
 struct SceneFieldAttribute {};
 struct SpriteFieldAttribute {};
+struct TagFieldAttribute {};
 struct TextureFieldAttribute {};
 
 }  // namespace GameSystem::Common::TorvelInspector

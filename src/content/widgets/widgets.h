@@ -21,6 +21,7 @@ namespace widgets {
 // Canvases that must lie above the pages. The overlay is at 999 and the loading screen at 1000.
 inline constexpr int kHintOrder = 800;
 inline constexpr int kToastOrder = 900;
+inline constexpr int kTransitionOrder = 990;
 inline constexpr int kSystemMessageOrder = 1100;
 
 // ---- A scene's interface
@@ -80,5 +81,7 @@ SlicedBarParts SlicedBar(kit::Parent parent, kit::Tone tone, const Place& place)
 
 // Registers the template "System Message", which the start-up settings name.
 void RegisterSystemMessage();
+// Registers the template that Halvek::Transition makes itself from.
+void RegisterTransitionCover();
 
 }  // namespace widgets
