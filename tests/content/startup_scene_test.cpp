@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "core/save/save_controller.h"
+#include "core/values/core.h"
 #include "engine/canvas/events/event_system.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/text/text.h"
@@ -16,6 +17,7 @@ TEST(StartupScene, LeadsThroughTheLoadingScreenToTheMenu) {
     Scene::Load(0);
     RunSeconds(1.9f);
     EXPECT_TRUE(SaveController::IsSaveLoaded());
+    EXPECT_TRUE(Core::IsMonetizationActive());
     const Ref<LoadingGraphics> screen = Scene::FindComponent<LoadingGraphics>();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->loadingText->GetText(), "Loading..");

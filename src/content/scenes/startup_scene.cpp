@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/storage/assets.h"
 #include "gear/registry/game_resource_loader.h"
+#include "gear/registry/game_resources.h"
 #include "gear/registry/save_load.h"
 #include "gear/stats/player_stat_manager.h"
 #include "ui/loading/loading_graphics.h"
@@ -29,7 +30,7 @@ void BuildInitializer() {
 void BuildGameResources() {
     Object& object = Object::Create("Game Resources");
     object.AddComponent<PlayerStatManager>();
-    object.AddComponent<GameResourceLoader>();
+    object.AddComponent<GameResourceLoader>().gameResources = &CacheLoader<GameResources>().Require();
     object.AddComponent<SaveLoadListener>();
 }
 

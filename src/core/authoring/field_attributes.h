@@ -49,6 +49,12 @@ struct UnpackNestedAttribute {};
 struct UniqueIDAttribute {};
 struct LevelEditorSetting {};
 struct SkinPreviewAttribute {};
+struct StaticUnloadAttribute {};  // the class has an UnloadStatic
+
+// The field that a snapshot, such as a CachedTransform, is taken of.
+struct CachedTargetAttribute {
+    std::string TargetVariableName;
+};
 
 // ---- Buttons
 

@@ -7,6 +7,8 @@ namespace Corvane {
 
 namespace {
 
+constexpr std::string_view OBJECT_FORMAT = "{0} e{1}";
+
 struct Registration {
     std::int32_t nameHash = 0;
     Ref<IPool> pool;
@@ -68,7 +70,7 @@ void PoolManager::UnloadStatic() {
 }
 
 std::string PoolManager::FormatName(std::string_view name, int index) {
-    return fmt::format("{0} e{1}", name, index);
+    return fmt::format(OBJECT_FORMAT, name, index);
 }
 
 }  // namespace Corvane

@@ -4,14 +4,10 @@
 #include "gear/registry/save_load.h"
 #include "gear/stats/player_stat_manager.h"
 
-GameResources& GameResourceLoader::GetGameResources() {
-    return GameResources::Instance();
-}
-
 void GameResourceLoader::LoadAllData() {
     PlayerStatManager* stats = PlayerStatManager::Instance();
     if (stats) stats->AssignData();
     SaveLoad::Load();
-    GetGameResources().Assign();
+    GameResources::Instance().Assign();
     if (stats) stats->LoadData();
 }

@@ -8,7 +8,9 @@ class GameResources;
 // PlayerStatManager in that scene.
 class GameResourceLoader : public Halvek::SingletonBindAlive<GameResourceLoader> {
 public:
-    static GameResources& GetGameResources();
+    GameResources* gameResources = nullptr;  // a data asset; without one the registry loads its own
+
+    GameResources* GetGameResources() const { return gameResources; }
 
     void OnStart() override { LoadAllData(); }
 

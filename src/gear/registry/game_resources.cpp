@@ -4,6 +4,7 @@
 #include "economy/items/inventory.h"
 #include "economy/registry/record_kinds.h"
 #include "gear/inventory/gear_inventory.h"
+#include "gear/registry/game_resource_loader.h"
 #include "gear/ships/ship_data.h"
 #include "gear/skills/skill_kinds.h"
 #include "gear/skills/skill_system_data.h"
@@ -18,7 +19,8 @@ GameResources& GameResources::Instance() {
                                 SkillUnstoppable, SkillX2Damage>();
     Inventory::grantGear = [](int id, int rank) { GearClaimExtentions::Claim(id, rank); };
 
-    instance = &CacheLoader<GameResources>().Require();
+    if (const auto* loader = Scene::FindComponent<GameResourceLoader>()) instance = loader->GetGameResources();
+    if (!instance) instance = &CacheLoader<GameResources>().Require();
     return *instance;
 }
 
@@ -40,10 +42,12 @@ SkillSystemData& GameResources::GetSkillSystemData() {
 
 void GameResources::Assign() {
     EventDispatcher::Instance().AddListener(EventKey::OnLevelSystemUp, &RefreshChipMaterialPerHour);
+    EventDispatcher::Instance().AddListener<EventKey::OnStartGame>(&OnStartGame);
 }
 
 void GameResources::Unassign() {
     EventDispatcher::Instance().RemoveListener(EventKey::OnLevelSystemUp, &RefreshChipMaterialPerHour);
+    EventDispatcher::Instance().RemoveListener<EventKey::OnStartGame>(&OnStartGame);
 }
 
 void GameResources::Claim(int id, int rank) {

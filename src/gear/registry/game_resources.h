@@ -44,6 +44,9 @@ public:
     // Starts and stops following the player level.
     void Assign();
     void Unassign();
+    // Nothing has to be read again, or done at the start of a game.
+    void Reload() {}
+    static void OnStartGame() {}
 
     void Claim(int id, int rank);
     // For developers: replaces the owned gear by one of each piece, and ten twins to fuse, at rank `indexGear`.

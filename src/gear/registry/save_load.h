@@ -17,6 +17,11 @@ public:
     // Does nothing before Load, so that empty records never replace stored ones.
     static void Save();
 
+    // For a store outside the device. There is none, so they do nothing.
+    static void SaveLocalData(std::string_view /*json*/) {}
+    static void LoadFJson() {}
+    static void GameResourceLoaderLoad() {}
+
 private:
     static inline bool isInitialized = false;
 };

@@ -9,7 +9,7 @@ class ShipInfor;
 
 // The player's attributes outside a run, with a handler for each stat event. The handlers are not subscribed to the
 // dispatcher, and no run reads the stats: gear and ships do not change how the game plays.
-class PlayerStatManager : public Halvek::SingletonBindAlive<PlayerStatManager> {
+class PlayerStatManager : public Halvek::SingletonBind<PlayerStatManager> {
 public:
     // Starts every stat afresh.
     void Init() { stats = {}; }

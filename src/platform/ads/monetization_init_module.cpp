@@ -1,5 +1,6 @@
 #include "platform/ads/monetization_init_module.h"
 
+#include "core/values/core.h"
 #include "platform/ads/ads_manager.h"
 #include "ui/pages/notch_save_area.h"
 
@@ -15,6 +16,7 @@ bool NeedsBannerBand() {
 
 void MonetizationInitModule::CreateComponent() {
     Monetization::Init(*settings);
+    Core::SetMonetizationActive(Monetization::IsActive());
     AdsManager::Init(*settings);
     NotchSaveArea::needsBannerBand = &NeedsBannerBand;
 }

@@ -177,9 +177,9 @@ void SlicedFilledImage::AddFilledQuad(CanvasMesh& mesh, const Rect& area, const 
 }
 
 TweenHandle DOFillAmount(Ref<SlicedFilledImage> image, float resultValue, TweenTiming timing) {
-    using Fill =
+    using TweenCaseSlicedImageFill =
         PropertyCase<SlicedFilledImage, float, &SlicedFilledImage::FillAmount, &SlicedFilledImage::SetFillAmount>;
-    return MakeTween<Fill>(image, resultValue).StartTween(timing);
+    return MakeTween<TweenCaseSlicedImageFill>(image, resultValue).StartTween(timing);
 }
 
 }  // namespace Corvane
