@@ -38,7 +38,9 @@ protected:
         ui->AssignTartget(kIntroduce, {{0, &play->GetObject()}, {1, &play->GetObject()}, {7, &play->GetObject()}});
     }
 
-    void Show() { Controller().ShowTutorial(kIntroduce, Unowned([this] { ++ends; }), Unowned([this] { ++starts; })); }
+    void Show() {
+        Controller().ShowTutorial(kIntroduce, Unowned([this] { ++ends; }), Unowned([this] { ++starts; }));
+    }
     static TutorialController& Controller() { return TutorialController::Instance(); }
     static std::string Stored() { return Preferences::GetString("TutorialDoneKeys"); }
     bool IsLifted() const { return play->GetComponent<Canvas>() != nullptr; }
@@ -124,9 +126,9 @@ TEST_F(Tutorials, TypesATaggedSpanWholeAndALoneBracketAsText) {
 TEST_F(Tutorials, ATargetClickOnTheLastStepEndsItWhileTheTextIsStillTyped) {
     Register(R"("DescriptInfor": [{"TargetType": "NeedTarget", "DescriptType": "ClickTarget"}])");
     tutorials.Infors[0].DescriptInfor[0].Description = std::string(200, 'a');
+    auto& button = play->GetObject().AddComponent<ButtonBase>();
     Destroy(play);
-    Object& target = play->GetObject();
-    auto& button = target.AddComponent<ButtonBase>();
+    RunFrames();
     ui->SetTimeActiveCanvas(0.0f);
     Show();
     driver.Run("tap \"PLAY\" \n wait 0.5");

@@ -42,6 +42,7 @@ TutorialPointer& AddPointer(kit::Parent overlay) {
     pointer.efx = kit::Hidden(Effects::Create("Pointer Pulse", &layer.GetTransform(), Effects::Start::WhenActivated));
     pointer.efx->useUnscaledTime = true;
     pointer.descriptionText = kit::Hidden(kit::Label(layer, "", 56, at::Sized(560, 80)));
+    RectOf(*pointer.descriptionText).SetPivot({0.5f, -1.1f});  // lifts it clear of a hand that comes from above
     return pointer;
 }
 

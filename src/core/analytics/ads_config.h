@@ -18,9 +18,9 @@ struct AdsConfigAdmob {
     std::string bannerMediationIos;
     std::string interstitialMediationIos;
     std::string rewardAdMediationIos;
-    FIELDS(bannerUnitIdAndroid, interstitialUnitIdAndroid, rewardAdUnitIdAndroid, bannerUnitIdIos, interstitialUnitIdIos,
-           rewardAdUnitIdIos, bannerMediationAndroid, interstitialMediationAndroid, rewardAdMediationAndroid,
-           bannerMediationIos, interstitialMediationIos, rewardAdMediationIos)
+    FIELDS(bannerUnitIdAndroid, interstitialUnitIdAndroid, rewardAdUnitIdAndroid, bannerUnitIdIos,
+           interstitialUnitIdIos, rewardAdUnitIdIos, bannerMediationAndroid, interstitialMediationAndroid,
+           rewardAdMediationAndroid, bannerMediationIos, interstitialMediationIos, rewardAdMediationIos)
 };
 
 // The same with the game's ids at the advertising network.

@@ -72,7 +72,8 @@ void SkinController::SelectSkin(ISkinData& skin) {
 }
 
 ISkinData* SkinController::GetSelectedSkin(std::type_index databaseType) const {
-    const auto found = std::ranges::find(selectedSkins, handler.GetSkinsProvider(databaseType), &ISkinData::SkinsProvider);
+    const auto found =
+        std::ranges::find(selectedSkins, handler.GetSkinsProvider(databaseType), &ISkinData::SkinsProvider);
     return found == selectedSkins.end() ? nullptr : *found;
 }
 

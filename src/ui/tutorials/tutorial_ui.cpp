@@ -74,8 +74,9 @@ void TutorialUI::AssignTartget(TutorialKey key, const std::vector<StepTarget>& t
     if (!infor) return;
     for (const auto& [index, target] : targets) {
         if (!target) continue;
-        Logs::Log(fmt::format("[Tutorial] Assign gameobject {0} to {1} in position {2}", target->Name(), infor->Key, index),
-                  true);
+        Logs::Log(
+            fmt::format("[Tutorial] Assign gameobject {0} to {1} in position {2}", target->Name(), infor->Key, index),
+            true);
         if (index >= 0 && index < std::ssize(infor->DescriptInfor)) infor->DescriptInfor[index].Target = target;
     }
 }
