@@ -14,6 +14,7 @@
 #include "engine/animation/animation_library.h"
 #include "engine/particles/effects.h"
 #include "engine/scene/scene.h"
+#include "content/abilities/abilities.h"
 
 void RegisterContent() {
     AnimationLibrary::LoadAll();
@@ -29,6 +30,7 @@ void RegisterContent() {
     RegisterPickups();
     RegisterChests();
     RegisterPlayerTemplates();
+    RegisterAbilityEffects();
     RegisterEnemyTemplates();
 
     // The program starts in the first scene, which loads the one after it.

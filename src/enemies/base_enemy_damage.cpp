@@ -117,6 +117,7 @@ void BaseEnemyBehavior::OnDeath() {
     MarkAsDead();
     navMeshAgent->SetEnabled(false);
     healthbarBehaviour->DisableBar();
+    if (FreezEffect) FreezEffect->SetActive(false);
     enemyCollider->SetTrigger(false);
     animatorRef->SetEnabled(false);
 

@@ -17,6 +17,7 @@
 #include "tween/cases/material_tween_cases.h"
 #include "tween/floating_texts/floating_text_controller.h"
 #include "tween/tween.h"
+#include "player/abilities/in_game_ability.h"
 
 namespace Corvane::Brakkan {
 
@@ -37,11 +38,14 @@ void SetRunMusicVolume(float share) {
 }  // namespace
 
 bool CharacterBehaviour::TakeDamage(float damage) {
+    InGameAbility* abilities = InGameAbility::instance;
+    if (abilities && abilities->AbsorbHit()) return true;
     if (currentHealth <= 0.0f || isInvulnerable) return false;
 
     currentHealth = Clamp(currentHealth - damage, 0.0f, MaxHealth());
     if (healthbarBehaviour) healthbarBehaviour->OnHealthChanged();
     ShakeCamera(kWoundShake);
+    if (abilities) abilities->OnDamage();
 
     if (currentHealth <= 0.0f) Die();
     PlayHitFeedback(damage);

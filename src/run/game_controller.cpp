@@ -25,6 +25,7 @@
 #include "tween/tween.h"
 #include "ui/overlay/overlay.h"
 #include "ui/pages/ui_controller.h"
+#include "player/abilities/in_game_ability.h"
 
 namespace Corvane {
 
@@ -85,6 +86,7 @@ void GameController::LevelComplete() {
     UIController::ShowPage<UIComplete>();
 
     ExperienceController::GainExperience(level.xpAmount);
+    InGameAbility::instance->Abilities_Finish();
     LevelController::UnloadLevel();
     isGameActive = false;
 }
@@ -128,6 +130,7 @@ void GameController::OnRevive() {
 
 void GameController::OnReplayLevel() {
     isGameActive = true;
+    InGameAbility::instance->Abilities_Finish();
     Overlay::Show(kCoverTime, [] {
         LevelController::UnloadLevel();
         Scene::Load("Game");

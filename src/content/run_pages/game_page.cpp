@@ -5,6 +5,7 @@
 #include "platform/audio/music_source.h"
 #include "run/pages/ui_game.h"
 #include "run/pages/ui_room_indicator.h"
+#include "content/abilities/abilities.h"
 
 using namespace Corvane;
 using kit::Tone;
@@ -84,6 +85,7 @@ UIGame& BuildGamePage(UIController& ui) {
     UIGamepadButton& pauseKey = AddGamepadBadge(*page.pauseButton, GamepadButtonType::Start, UIGamepadButtonTag::Game);
     pauseKey.buttonsToDisable = UIGamepadButtonTag::Game;
     pauseKey.buttonsToEnable = UIGamepadButtonTag::Pause;
+    BuildInGameAbility(page);
     AddPauseMenu(page);
 
     page.fadeImage = kit::Hidden(kit::Backdrop(page, kit::kInk));

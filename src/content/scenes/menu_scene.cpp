@@ -11,6 +11,7 @@
 #include "player/weapons/weapons_controller.h"
 #include "run/balance/balance_controller.h"
 #include "run/experience/experience_controller.h"
+#include "content/abilities/abilities.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;
@@ -36,8 +37,7 @@ void FillPanels(const MenuParts& menu) {
     // The progression track, and its experience bar.
     BuildTrackPanel(menu);
 
-    // The abilities.
-    PanelBackdrop(menu.Panel(PanelManager::kAbilityPanel));
+    BuildAbilityPanel(menu);
 
     // The gear.
     BuildGearScreens(PanelBackdrop(menu.Panel(PanelManager::kEquipmentPanel)));
@@ -46,6 +46,7 @@ void FillPanels(const MenuParts& menu) {
 // The other pages, each with the tab button or side button that leads to it. Later ones are drawn over earlier ones.
 void AddPages(const MenuParts& menu) {
     // Pages that lie over a sliding panel.
+    BuildAbilityPage(menu);
     widgets::Page<EquipmentManager>(menu.ui, "Equipment");
 
     // Pages that replace the main menu, behind its tab buttons.

@@ -3,6 +3,7 @@
 #include "menu/panels/panel_locks.h"
 #include "menu/panels/panel_manager.h"
 #include "ui/notices/lockbar_notify.h"
+#include "player/abilities/ability_manager.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void ButtonAnimationController::OnCreate() {
 
 void ButtonAnimationController::upgeadeButton() {
     if (!PanelLocks::HasAbilities()) return ShowLockBarNotify(PanelLocks::kAbilitiesLocked);
+    AbilityManager::Instance->CreateAbilityUI(AbilityContainer);
 }
 
 void ButtonAnimationController::equipmentClick() {

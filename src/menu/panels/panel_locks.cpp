@@ -1,13 +1,13 @@
 #include "menu/panels/panel_locks.h"
 
-#include "engine/storage/preferences.h"
 #include "gear/inventory/gear_inventory.h"
 #include "gear/registry/game_resources.h"
+#include "player/abilities/ability_manager.h"
 
 namespace PanelLocks {
 
 bool HasAbilities() {
-    return Preferences::GetInt("AbilityUnlock") == 1;
+    return AbilityManager::AreUnlocked();
 }
 
 bool HasGear() {

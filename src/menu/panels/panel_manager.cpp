@@ -13,6 +13,7 @@
 #include "ui/hints/tutorial_manager.h"
 #include "ui/notices/lockbar_notify.h"
 #include "ui/pages/ui_controller.h"
+#include "player/abilities/ability_manager.h"
 
 using namespace Corvane;
 
@@ -118,7 +119,10 @@ void PanelManager::OnPanelShown(int index) {
     switch (index) {
         case kRewardsPanel: AudioController::PlaySound(clips.StorePress); break;
         case kTrackPanel: AudioController::PlaySound(clips.BattlePasBt); break;
-        case kAbilityPanel: AudioController::PlaySound(clips.ChooseAbilitiesMenu); break;
+        case kAbilityPanel:
+            AudioController::PlaySound(clips.ChooseAbilitiesMenu);
+            if (PanelLocks::HasAbilities()) AbilityManager::Instance->CreateAbilityUI(AbilityContainer);
+            break;
         case kEquipmentPanel:
             AudioController::PlaySound(clips.EquipmentButton);
             // The page is still open from the last visit, and would not set its frames up again.

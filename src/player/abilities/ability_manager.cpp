@@ -6,6 +6,7 @@
 #include "platform/audio/audio_controller.h"
 #include "player/abilities/shop/ability_panel_ui.h"
 #include "player/abilities/shop/upgrade_panel_ui.h"
+#include "player/abilities/in_game_ability.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;
@@ -55,6 +56,9 @@ void AbilityManager::OnUpgradeAbilityButtonClicked(int abilityIndex) {
     const int upgradeIndex = ability.CurrentBuy++;
     SaveAbilityUpgradeStatus(abilityIndex, upgradeIndex);
     LoadAbilityUpgradeStatus(abilityIndex);
+    for (AbilityPanelUI* cell : abilityPanelUIs) {
+        if (cell && cell->Index_val == abilityIndex) cell->Setup(ability, abilityIndex);
+    }
 }
 
 void AbilityManager::UnlockAllAbilitiesFirstTime() {
@@ -84,6 +88,26 @@ void AbilityManager::OnAbilityPanelClicked(int index) {
     selectedAbilityIndex = index;
     UpgradePanelUI::Instance->Setup(abilities.at(index), index);
     UpgradePanelUI::Instance->showPopup();
+}
+
+void AbilityManager::ApplyAbility(AbilityName type) {
+    InGameAbility& run = *InGameAbility::instance;
+    const AudioClips& clips = AudioController::GetAudioClips();
+    switch (type) {
+        case AbilityName::Shield:
+            run.Shield_Activated();
+            return AudioController::PlaySound(clips.energyshield);
+        case AbilityName::FireZone: return run.Zone_Activated();
+        case AbilityName::Furyshots: return run.Attack_Plus();
+        case AbilityName::Electriczone: return run.Electric_Activated();
+        case AbilityName::Poisonzone: return run.Poison_Activated();
+        case AbilityName::Storm: return run.Storm_Activated();
+        case AbilityName::Health: return run.Health_Activated();
+        case AbilityName::Invisible:
+            run.Invisible_Activated();
+            return AudioController::PlaySound(clips.GhostMode);
+        case AbilityName::Freeze: return run.Freez_Activated();
+    }
 }
 
 void AbilityManager::InstantiateParticleEffect() const {

@@ -5,8 +5,6 @@
 #include "engine/scene/object.h"
 #include "player/abilities/ability_data.h"
 
-class Text;
-
 namespace Corvane::Brakkan {
 class AbilityPanelUI;
 }
@@ -44,6 +42,9 @@ public:
     void CreateAbilityUI(Transform* uiContainer);
     // Opens the upgrade popup.
     void OnAbilityPanelClicked(int index);
+
+    // Starts the ability's effect in the run, which also closes the offer.
+    void ApplyAbility(AbilityName type);
 
     void InstantiateParticleEffect() const;
 

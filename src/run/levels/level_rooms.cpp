@@ -18,6 +18,9 @@
 #include "run/rooms/nav_mesh_controller.h"
 #include "ui/overlay/overlay.h"
 #include "ui/pages/ui_controller.h"
+#include "player/abilities/in_game_ability.h"
+#include "player/abilities/ability_manager.h"
+#include "player/abilities/offer/ability_slot_machine_ui.h"
 
 namespace Corvane::LevelSystem {
 
@@ -203,6 +206,11 @@ void LevelController::EnterNextRoom() {
     LoadRoom(state.run.currentRoomIndex);
     NavMeshController::InvokeOrSubscribe(NavMeshCallback(&LevelController::StartFighting));
     Overlay::Hide(kUncoverTime);
+
+    if (AbilityManager::AreUnlocked()) {
+        AbilitySlotMachineUI::Instance->RefreshButton->SetActive(false);
+        InGameAbility::instance->Ability_Panal_Show();
+    }
 }
 
 }  // namespace Corvane::LevelSystem

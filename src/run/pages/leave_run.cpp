@@ -5,6 +5,7 @@
 #include "run/game_controller.h"
 #include "run/levels/level_controller.h"
 #include "ui/overlay/overlay.h"
+#include "player/abilities/in_game_ability.h"
 
 namespace Corvane {
 
@@ -13,6 +14,7 @@ void LeaveRun(float coverTime) {
     Overlay::Show(coverTime, [] {
         Time::SetScale(1.0f);
         LevelSystem::LevelController::UnloadLevel();
+        InGameAbility::instance->Abilities_Finish();
         GameController::OnLevelExit();
         Overlay::Hide(0.3f);
     });

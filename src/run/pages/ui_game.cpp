@@ -20,6 +20,7 @@
 #include "tween/cases/ui_tween_cases.h"
 #include "tween/tween.h"
 #include "ui/pages/ui_controller.h"
+#include "player/abilities/in_game_ability.h"
 
 namespace Corvane {
 
@@ -157,6 +158,7 @@ void UIGame::OnPauseButtonClicked() {
     if (isPaused || isLeaving) return;
     isPaused = true;
     AudioController::PlaySound(Clips().PauseBt);
+    InGameAbility::instance->DamageEffect->SetActive(false);
     Time::SetScale(0.0f);
 
     if (const auto* world = LevelSystem::LevelController::ActiveWorldData()) PausePanelBg->SetSprite(world->backGround);

@@ -3,6 +3,7 @@
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/text/text.h"
 #include "player/abilities/ability_manager.h"
+#include "player/abilities/level_stars.h"
 
 namespace Corvane::Brakkan {
 
@@ -11,6 +12,7 @@ void AbilityPanelUI::Setup(const AbilityData& data, int index) {
     AbilityName->SetText(data.Name);
     AbilityBg->SetSprite(data.BG);
     frame->SetColor(data.color);
+    stars->Show(data);
     SetSelected(false);
 }
 

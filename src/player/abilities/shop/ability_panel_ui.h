@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 
 class Image;
+class LevelStars;
 class Text;
 struct AbilityData;
 
@@ -14,6 +15,7 @@ public:
     Ref<Text> AbilityName;
     Ref<Image> AbilityBg;
     Ref<Image> frame;  // takes the ability's colour
+    Ref<LevelStars> stars;
     int Index_val = 0;
     Ref<Object> glowBorder;  // optional
 

@@ -1,0 +1,49 @@
+#include "player/abilities/effects/storm_ability.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/game_time.h"
+#include "player/abilities/effects/living_enemy.h"
+
+namespace Corvane::Brakkan {
+namespace {
+
+constexpr float kLandingDistance = 0.6f;
+constexpr float kImpactLifetime = 2.0f;  // seconds
+
+}  // namespace
+
+void StormAbility::OnStart() {
+    CallAfter(duration, {this, [this] { Destroy(GetObject()); }});
+}
+
+void StormAbility::OnFrame() {
+    if (hasImpactedGround) return;
+
+    // The ray covers this frame's fall as well, so that a long frame cannot carry it through the floor.
+    const Vector3 start = GetTransform().Position();
+    const float fall = fallSpeed * Time::Delta();
+    GetTransform().SetPosition(start - kUp * fall);
+    if (const auto hit = Physics::Raycast(start, -kUp, fall + kLandingDistance, LayerMask::Named({"Ground"}))) {
+        Land(hit->point);
+    }
+}
+
+void StormAbility::Land(Vector3 groundPoint) {
+    hasImpactedGround = true;
+    fallSpeed = 0.0f;
+    GetTransform().SetPosition(groundPoint + kUp * kLandingDistance);
+    landedLook->GetTransform().SetPosition(groundPoint);
+    landedLook->SetActive(true);
+
+    const Ref<Object> impact = impactEffect.Instantiate(groundPoint, kNoRotation, &GetTransform());
+    CallAfter(kImpactLifetime, Unowned([impact] { Destroy(impact); }));
+}
+
+void StormAbility::OnTriggerStay(Collider& other) {
+    BaseEnemyBehavior* enemy = LivingEnemy(other);
+    if (!enemy || Time::Now() < nextDamageTime) return;
+    nextDamageTime = Time::Now() + damageInterval;
+    enemy->TakeDamage(Damage, GetTransform().Position(), GetTransform().Forward());
+}
+
+}  // namespace Corvane::Brakkan
