@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/abilities/abilities.h"
 #include "content/ads/test_ad_screens.h"
 #include "content/drops/chests.h"
 #include "content/drops/pickups.h"
@@ -14,7 +15,6 @@
 #include "engine/animation/animation_library.h"
 #include "engine/particles/effects.h"
 #include "engine/scene/scene.h"
-#include "content/abilities/abilities.h"
 
 void RegisterContent() {
     AnimationLibrary::LoadAll();

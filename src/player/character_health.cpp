@@ -7,6 +7,7 @@
 #include "platform/audio/audio_controller.h"
 #include "platform/audio/music_source.h"
 #include "platform/haptics/haptic.h"
+#include "player/abilities/in_game_ability.h"
 #include "player/body/aim_ring_behavior.h"
 #include "player/body/base_character_graphics.h"
 #include "player/character_behaviour.h"
@@ -17,7 +18,6 @@
 #include "tween/cases/material_tween_cases.h"
 #include "tween/floating_texts/floating_text_controller.h"
 #include "tween/tween.h"
-#include "player/abilities/in_game_ability.h"
 
 namespace Corvane::Brakkan {
 

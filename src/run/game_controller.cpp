@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "platform/audio/music_source.h"
 #include "platform/camera/camera_controller.h"
+#include "player/abilities/in_game_ability.h"
 #include "player/character_behaviour.h"
 #include "player/characters/characters_controller.h"
 #include "player/weapons/weapons_controller.h"
@@ -25,7 +26,6 @@
 #include "tween/tween.h"
 #include "ui/overlay/overlay.h"
 #include "ui/pages/ui_controller.h"
-#include "player/abilities/in_game_ability.h"
 
 namespace Corvane {
 

@@ -85,7 +85,8 @@ void BuildAbilityPage(const MenuParts& menu) {
     const RectTransform& content = kit::Box(safeArea, "Content", at::Sized(1080.0f, 1800.0f));
     page.Character = kit::Icon(content, "portraits/scout", at::TopLeft(170.0f, 200.0f, 280.0f, 280.0f)).GetObject();
     kit::Ribbon(content, "GUIDE", Tone::Violet, at::Top(20.0f, 150.0f, 360.0f, 132.0f));
-    kit::CloseButton(content, at::TopRight(104.0f, 150.0f, 108.0f, 108.0f)).onClick.Add(&page, &UIAbilityPage::CloseBtn);
+    kit::CloseButton(content, at::TopRight(104.0f, 150.0f, 108.0f, 108.0f))
+        .onClick.Add(&page, &UIAbilityPage::CloseBtn);
 
     const VerticalLayoutGroup& rows = kit::Column(content, 16.0f, at::Fill(0.0f, 300.0f, 0.0f, 40.0f));
     for (const AbilityData& ability : AbilityManager::Instance->abilities) AddGuideRow(rows, ability);

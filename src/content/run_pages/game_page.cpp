@@ -1,3 +1,4 @@
+#include "content/abilities/abilities.h"
 #include "content/controls/control_widgets.h"
 #include "content/economy/economy_widgets.h"
 #include "content/run_pages/page_parts.h"
@@ -5,7 +6,6 @@
 #include "platform/audio/music_source.h"
 #include "run/pages/ui_game.h"
 #include "run/pages/ui_room_indicator.h"
-#include "content/abilities/abilities.h"
 
 using namespace Corvane;
 using kit::Tone;

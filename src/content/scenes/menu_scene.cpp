@@ -1,3 +1,4 @@
+#include "content/abilities/abilities.h"
 #include "content/effects/scene_particles.h"
 #include "content/gear/gear_screens.h"
 #include "content/menu/menu_builders.h"
@@ -11,7 +12,6 @@
 #include "player/weapons/weapons_controller.h"
 #include "run/balance/balance_controller.h"
 #include "run/experience/experience_controller.h"
-#include "content/abilities/abilities.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;

@@ -2,8 +2,8 @@
 
 #include "menu/panels/panel_locks.h"
 #include "menu/panels/panel_manager.h"
-#include "ui/notices/lockbar_notify.h"
 #include "player/abilities/ability_manager.h"
+#include "ui/notices/lockbar_notify.h"
 
 namespace {
 

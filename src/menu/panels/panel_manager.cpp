@@ -10,10 +10,10 @@
 #include "menu/panels/popup_animator.h"
 #include "menu/ui_main_menu.h"
 #include "platform/audio/audio_controller.h"
+#include "player/abilities/ability_manager.h"
 #include "ui/hints/tutorial_manager.h"
 #include "ui/notices/lockbar_notify.h"
 #include "ui/pages/ui_controller.h"
-#include "player/abilities/ability_manager.h"
 
 using namespace Corvane;
 

@@ -4,9 +4,9 @@
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
 #include "platform/audio/audio_controller.h"
+#include "player/abilities/in_game_ability.h"
 #include "player/abilities/shop/ability_panel_ui.h"
 #include "player/abilities/shop/upgrade_panel_ui.h"
-#include "player/abilities/in_game_ability.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;
@@ -94,18 +94,14 @@ void AbilityManager::ApplyAbility(AbilityName type) {
     InGameAbility& run = *InGameAbility::instance;
     const AudioClips& clips = AudioController::GetAudioClips();
     switch (type) {
-        case AbilityName::Shield:
-            run.Shield_Activated();
-            return AudioController::PlaySound(clips.energyshield);
+        case AbilityName::Shield: run.Shield_Activated(); return AudioController::PlaySound(clips.energyshield);
         case AbilityName::FireZone: return run.Zone_Activated();
         case AbilityName::Furyshots: return run.Attack_Plus();
         case AbilityName::Electriczone: return run.Electric_Activated();
         case AbilityName::Poisonzone: return run.Poison_Activated();
         case AbilityName::Storm: return run.Storm_Activated();
         case AbilityName::Health: return run.Health_Activated();
-        case AbilityName::Invisible:
-            run.Invisible_Activated();
-            return AudioController::PlaySound(clips.GhostMode);
+        case AbilityName::Invisible: run.Invisible_Activated(); return AudioController::PlaySound(clips.GhostMode);
         case AbilityName::Freeze: return run.Freez_Activated();
     }
 }

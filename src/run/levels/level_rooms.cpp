@@ -8,6 +8,9 @@
 #include "platform/audio/audio_controller.h"
 #include "platform/controls/control.h"
 #include "platform/haptics/haptic.h"
+#include "player/abilities/ability_manager.h"
+#include "player/abilities/in_game_ability.h"
+#include "player/abilities/offer/ability_slot_machine_ui.h"
 #include "player/character_behaviour.h"
 #include "run/drops/drop.h"
 #include "run/levels/level_save.h"
@@ -18,9 +21,6 @@
 #include "run/rooms/nav_mesh_controller.h"
 #include "ui/overlay/overlay.h"
 #include "ui/pages/ui_controller.h"
-#include "player/abilities/in_game_ability.h"
-#include "player/abilities/ability_manager.h"
-#include "player/abilities/offer/ability_slot_machine_ui.h"
 
 namespace Corvane::LevelSystem {
 

@@ -2,10 +2,10 @@
 
 #include "engine/scene/game_time.h"
 #include "platform/audio/audio_controller.h"
+#include "player/abilities/in_game_ability.h"
 #include "run/game_controller.h"
 #include "run/levels/level_controller.h"
 #include "ui/overlay/overlay.h"
-#include "player/abilities/in_game_ability.h"
 
 namespace Corvane {
 

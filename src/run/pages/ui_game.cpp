@@ -10,6 +10,7 @@
 #include "platform/controls/attack_button_behavior.h"
 #include "platform/controls/joystick.h"
 #include "platform/controls/ui_gamepad_button.h"
+#include "player/abilities/in_game_ability.h"
 #include "run/game_controller.h"
 #include "run/levels/level_controller.h"
 #include "run/levels/level_save.h"
@@ -20,7 +21,6 @@
 #include "tween/cases/ui_tween_cases.h"
 #include "tween/tween.h"
 #include "ui/pages/ui_controller.h"
-#include "player/abilities/in_game_ability.h"
 
 namespace Corvane {
 
