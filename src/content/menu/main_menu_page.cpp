@@ -1,6 +1,7 @@
 #include "content/controls/control_widgets.h"
 #include "content/economy/economy_widgets.h"
 #include "content/effects/floating_texts.h"
+#include "content/menu/gamepad_handover.h"
 #include "content/menu/menu_builders.h"
 #include "economy/energy/energy_manager.h"
 #include "engine/canvas/events/event_trigger.h"
@@ -31,20 +32,6 @@ public:
 
 private:
     void Keep(CharacterData* character) { GetComponent<UIMainMenu>()->oldCharacter = character; }
-};
-
-// Hands the gamepad from the main menu's buttons to those of a dialog, for as long as that is up. Dialogs share the
-// settings' group, as only one is ever open.
-class GamepadHandover : public Component {
-public:
-    void OnEnable() override { Switch(UIGamepadButtonTag::MainMenu, UIGamepadButtonTag::Settings); }
-    void OnDisable() override { Switch(UIGamepadButtonTag::Settings, UIGamepadButtonTag::MainMenu); }
-
-private:
-    static void Switch(UIGamepadButtonTag from, UIGamepadButtonTag to) {
-        UIGamepadButton::DisableTag(from);
-        UIGamepadButton::EnableTag(to);
-    }
 };
 
 // Gives the place of the experience bar.

@@ -1,6 +1,7 @@
 #include "content/abilities/abilities.h"
 #include "content/effects/scene_particles.h"
 #include "content/gear/gear_screens.h"
+#include "content/hub/hub.h"
 #include "content/menu/menu_builders.h"
 #include "content/rewards/reward_screens.h"
 #include "content/scenes/scenes.h"
@@ -55,6 +56,7 @@ void AddPages(const MenuParts& menu) {
     BuildStorePage(menu);
 
     // Windows behind its side buttons.
+    AddHub(menu);
 
     // Dialogs over everything.
     BuildCharacterSuggestionPage(menu);

@@ -1,0 +1,110 @@
+#include "economy/daily/daily_rewards_window.h"
+
+#include "economy/daily/daily_reward_item.h"
+#include "economy/hub/main.h"
+#include "engine/scene/calendar.h"
+#include "engine/scene/log.h"
+#include "engine/storage/preferences.h"
+#include "platform/audio/audio_controller.h"
+
+using Corvane::AudioController;
+
+namespace Nimbrel {
+namespace {
+
+constexpr std::string_view kSignUpKey = "sign_up_time";
+constexpr float kResultSeconds = 3.3f;
+
+std::string ClaimedKey(int day) {
+    return fmt::format("reward_claimed_{}", day);
+}
+
+// "2026-03-02T12:00:00": a local time has no zone mark.
+std::string ToLocalText(DateTime time) {
+    const std::string text = time.ToIso();
+    return text.substr(0, text.find('.'));
+}
+
+}  // namespace
+
+void DailyRewardsWindow::OnStart() {
+    hasStarted = true;
+    HideResult();
+    ApplyValues();
+}
+
+// A new day may have begun while the window was closed.
+void DailyRewardsWindow::OnEnable() {
+    if (hasStarted) ApplyValues();
+}
+
+int DailyRewardsWindow::GetDaysSinceSignUp() const {
+    const DateTime now = Calendar::LocalNow();
+    const std::string stored = Preferences::GetString(kSignUpKey);
+    if (stored.empty()) Preferences::SetString(kSignUpKey, ToLocalText(now));
+    const DateTime signUp = DateTime::ParseIso(stored).value_or(now);
+    return static_cast<int>((now.ticks - signUp.ticks) / DateTime::kTicksPerDay) + 1;
+}
+
+bool DailyRewardsWindow::IsDailyRewardClaimed(int day) const {
+    return Preferences::GetInt(ClaimedKey(day)) == 1;
+}
+
+void DailyRewardsWindow::ClaimDailyReward(int day) {
+    Preferences::SetInt(ClaimedKey(day), 1);
+}
+
+void DailyRewardsWindow::ResetProgress() {
+    Preferences::DeleteKey(kSignUpKey);
+    for (const RewardData& reward : rewards) Preferences::DeleteKey(ClaimedKey(reward.day));
+    if (IsActiveAndEnabled()) ApplyValues();
+}
+
+void DailyRewardsWindow::ApplyValues() {
+    const std::size_t count = std::min(rewards.size(), rewardItemComponents.size());
+    for (std::size_t i = 0; i < count; ++i) rewardItemComponents[i]->SetData(rewards[i]);
+    RefreshClaimButton();
+}
+
+void DailyRewardsWindow::RefreshClaimButton() {
+    if (!DailyRewardItem::selectedItem) {
+        ClaimButton->SetInteractable(false);
+        return;
+    }
+    const int day = DailyRewardItem::selectedItem->GetDay();
+    const bool isClaimed = IsDailyRewardClaimed(day);
+    const bool isReached = IsDailyRewardReadyToCollect(day);
+    Log::Info("this");
+    Log::Info("claimed{0}", isClaimed);
+    Log::Info("isReadyToCollect{0}", isReached);
+    ClaimButton->SetInteractable(isReached && !isClaimed);
+}
+
+void DailyRewardsWindow::OnClickClaimButton() {
+    if (!DailyRewardItem::selectedItem) return;
+    const int day = DailyRewardItem::selectedItem->GetDay();
+    if (IsDailyRewardClaimed(day)) return;
+    // Any tile may be the selected one, and the clock may have been set back since the button was refreshed.
+    if (IsDailyRewardReadyToCollect(day)) {
+        ClaimDailyReward(day);
+        ShowResult(day - 1);
+    }
+    ApplyValues();
+}
+
+void DailyRewardsWindow::ShowResult(int resultIndex) {
+    ShowResultPanel(kResultSeconds);
+    if (resultIndex < 0 || resultIndex >= std::ssize(rewards)) return;
+    Pay(rewards[resultIndex].icon, rewards[resultIndex].count);
+}
+
+void DailyRewardsWindow::OnClickCloseButton() {
+    AudioController::PlaySound(AudioController::GetAudioClips().BackButton);
+    Close();
+}
+
+void DailyRewardsWindow::Close() {
+    Main::instance->ShowDailyRewardsWindow(false);
+}
+
+}  // namespace Nimbrel
