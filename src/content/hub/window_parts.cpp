@@ -14,7 +14,7 @@ HubWindowParts HubWindow(kit::Parent parent, std::string name, std::string_view 
     root.AddComponent<GamepadHandover>();
     dialog.panel.GetObject().AddComponent<Animator>("hub/window");
 
-    Button& close = kit::CloseButton(dialog.panel);
+    Button& close = kit::CloseButton(dialog.panel, at::TopRight(38, 22, 108, 108));
     AddGamepadBadge(close, GamepadButtonType::B, UIGamepadButtonTag::Settings);
     return {root, dialog.panel, close};
 }
