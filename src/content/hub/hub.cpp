@@ -43,9 +43,9 @@ void AddHub(const MenuParts& menu) {
 
     Button& daily = AddSideButton(menu, "Daily", "icons/gift");
     daily.onClick.Add(&hub, &Main::OnClickDailyRewardsButton);
-    AddGamepadBadge(daily, GamepadButtonType::LT, UIGamepadButtonTag::MainMenu);
+    AddGamepadBadge(daily, GamepadButtonType::LB, UIGamepadButtonTag::MainMenu);
 
     Button& spin = AddSideButton(menu, "Spin", "icons/wheel");
     spin.onClick.Add(&hub, &Main::OnClickSpinwheelButton);
-    AddGamepadBadge(spin, GamepadButtonType::RT, UIGamepadButtonTag::MainMenu);
+    AddGamepadBadge(spin, GamepadButtonType::RB, UIGamepadButtonTag::MainMenu);
 }
