@@ -1,7 +1,13 @@
 #include "gear/huds/panel_hud.h"
 
+#include "core/events/event_dispatcher.h"
 #include "engine/device/device.h"
 #include "gear/screens/gear_panel.h"
+
+void PanelHUD::OnStart() {
+    HUD::OnStart();
+    Halvek::EventDispatcher::Instance().AddListener(EventKey::OnLoadHomeScene, {this, &PanelHUD::OnLoadHomeScene});
+}
 
 GearPanel* PanelHUD::Gear() {
     if (!gear) gear = GetFrame<GearPanel>();

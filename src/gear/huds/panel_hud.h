@@ -13,7 +13,11 @@ public:
     // The last panel is never closed: going back from it twice in a row sends the application to the background.
     void Back() override;
 
+    void OnStart() override;
+
 private:
+    void OnLoadHomeScene() {}  // no panel has to react
+
     Ref<GearPanel> gear;
     bool exiting = false;
 };

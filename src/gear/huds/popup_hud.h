@@ -14,4 +14,9 @@ public:
     GearSlotItemDetailPopup* GearSlotItemDetail() const;
     // Loaded, but not shown, if it has never been opened.
     GearDetailItemPopup* GetGearDetailItemPopup();
+
+    void OnCreate() override;
+
+private:
+    void OnLevelSystemUp() {}  // no popup announces a new level
 };
