@@ -4,6 +4,7 @@
 #include "content/ads/test_ad_screens.h"
 #include "content/drops/chests.h"
 #include "content/drops/pickups.h"
+#include "content/enemies/boss_templates.h"
 #include "content/enemies/enemy_templates.h"
 #include "content/init_modules.h"
 #include "content/menu/menu_builders.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
     RegisterPlayerTemplates();
     RegisterAbilityEffects();
     RegisterEnemyTemplates();
+    RegisterBossTemplates();
 
     // The program starts in the first scene, which loads the one after it.
     Scene::Register("Init", &BuildStartupScene);

@@ -31,6 +31,7 @@ using LevelSystem::LevelController;
 constexpr LayerMask kSightLayers = 0x148;  // obstacles, enemies and the player
 constexpr float kEyeHeight = 1.0f;
 constexpr float kBoundlessVision = 9999.0f;
+constexpr float kBossMusicDelay = 1.0f;  // seconds
 
 Vector3 AtEyeHeight(Vector3 point) {
     return {point.x, kEyeHeight, point.z};
@@ -227,6 +228,10 @@ void BaseEnemyBehavior::SetWeaponRigsEnabled(bool enabled) {
     for (const Ref<WeaponRigBehavior>& weapon : weapons) {
         if (weapon) weapon->SetEnabled(enabled);
     }
+}
+
+void BaseEnemyBehavior::ScheduleBossMusic() {
+    CallAfter(kBossMusicDelay, {this, &BaseEnemyBehavior::PlayBgSoundBoss});
 }
 
 void BaseEnemyBehavior::PlayBgSoundBoss() {

@@ -131,6 +131,8 @@ public:
     float CurrentHealth() const override { return currentHealth; }
     float MaxHealth() const override;
     bool IsDead() const { return isDead; }
+    // Whether it no longer keeps the room's exits shut.
+    virtual bool IsDefeated() const { return isDead; }
     bool IsVisible() const;
     bool HasTakenDamage() const { return hasTakenDamage; }
 
@@ -183,6 +185,8 @@ protected:
     // One of its two flinches, unless the last has only just begun.
     void Flinch();
     void SetWeaponRigsEnabled(bool enabled);
+    // A second from now.
+    void ScheduleBossMusic();
     bool HasDied() const { return hasDied; }
 
     const EnemyStats* stats = nullptr;

@@ -19,9 +19,13 @@ void ShootingEnemyBehavior::OnAnimatorCallback(EnemyCallbackType callbackType) {
     if (callbackType == EnemyCallbackType::HitFinish) InvokeOnAttackFinished();
 }
 
+Object& ShootingEnemyBehavior::TakeBullet(Vector3 position, Quaternion rotation) const {
+    return bulletPrefab.Instantiate(position, rotation);
+}
+
 void ShootingEnemyBehavior::FireBullet(const Transform& muzzle, Vector3 direction, float range) const {
     direction.y = 0.0f;
-    const Object& bullet = bulletPrefab.Instantiate(muzzle.Position(), LookRotation(Normalized(direction)));
+    const Object& bullet = TakeBullet(muzzle.Position(), LookRotation(Normalized(direction)));
     bullet.GetComponent<EnemyBulletBehavior>()->Init(static_cast<float>(GetCurrentDamage()), bulletSpeed, range);
 }
 

@@ -21,6 +21,8 @@ public:
     void OnAnimatorCallback(EnemyCallbackType callbackType) override;
 
 protected:
+    // A new copy of its bullet, unless a kind keeps a pool of them.
+    virtual Object& TakeBullet(Vector3 position, Quaternion rotation) const;
     // A bullet that flies level, whatever the direction's height.
     void FireBullet(const Transform& muzzle, Vector3 direction, float range = kBulletRange) const;
     // The first flies along `direction`; each of the others strays by a quarter to a half of `spreadAngle`.

@@ -45,7 +45,7 @@ CharacterBehaviour* EnemyBulletBehavior::PlayerOf(const Collider& collider) {
 void EnemyBulletBehavior::SelfDestroy() {
     // It lasts until the end of the frame, and must hit nothing more by then.
     SetActive(false);
-    Destroy(GetObject());
+    if (!isPooled) Destroy(GetObject());
 }
 
 }  // namespace Corvane::Brakkan

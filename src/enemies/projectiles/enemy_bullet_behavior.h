@@ -11,6 +11,8 @@ class EnemyBulletBehavior : public Component {
 public:
     static constexpr float kUnlimited = -1.0f;
 
+    bool isPooled = false;  // at its end it goes back to a pool, and is not destroyed
+
     // Place and turn it first. `range` is how far it flies, or kUnlimited.
     virtual void Init(float bulletDamage, float bulletSpeed, float range);
 

@@ -21,6 +21,10 @@ constexpr float kSeenBehind = 16.0f;
 constexpr float kSeenBeyond = 32.0f;
 constexpr float kLitterChance = 0.14f;
 
+bool IsDigit(char symbol) {
+    return symbol >= '0' && symbol <= '9';
+}
+
 // Turns the rows of a map into a room. Each cell is two characters: a symbol and a modifier.
 class MapReader {
 public:
@@ -43,6 +47,7 @@ public:
         for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
             for (int column = 0; column < columns; ++column) ReadCell({column, row});
         }
+        GiveBossItsRound();
         AddFloorAndEnds();
         AddSides();
         return std::move(room);
@@ -65,6 +70,10 @@ private:
             if (scatter.Value() < kLitterChance) AddItem(legend.litter, Middle(cell), scatter.Range(0.0f, 360.0f));
         } else if (symbol == "$" || symbol == "?") {
             AddChest(cell, symbol == "$" ? LevelChestType::Standart : LevelChestType::Rewarded);
+        } else if (symbol == "_") {
+            room.roomCustomObjects.push_back({{Middle(cell)}, legend.jumpMarker});
+        } else if (symbol == ">") {
+            AddWalkingPoint(cell);
         } else if (legend.enemies.contains(symbol)) {
             AddEnemy(cell, legend.enemies.at(symbol));
         } else if (legend.props.contains(symbol)) {
@@ -79,6 +88,7 @@ private:
         const char modifier = CharacterAt(cell, 1);
         archive.Element(cell.y).Require(std::string_view(" !-|").find(modifier) != std::string_view::npos,
                                         "a space, !, - or | after an enemy");
+        if (IsDigit(CharacterAt(cell))) bosses.push_back(room.enemyEntities.size());
         EnemyEntityData& enemy = room.enemyEntities.emplace_back();
         enemy.position = Middle(cell);
         enemy.rotation = Euler(0.0f, 180.0f, 0.0f);
@@ -91,6 +101,21 @@ private:
         for (int walked = 0; walked < kLongestPatrol && CharacterAt(end + step) == '.'; ++walked) end += step;
         archive.Element(cell.y).Require(end != cell, "an empty cell for the patrol to walk to");
         enemy.PathPoints = {Middle(cell), Middle(end)};
+    }
+
+    void AddWalkingPoint(Vector2Int cell) {
+        const char number = CharacterAt(cell, 1);
+        const bool isNew = walkingPoints.emplace(number, Middle(cell)).second;
+        archive.Element(cell.y).Require(IsDigit(number) && isNew, "a digit of its own after each >");
+    }
+
+    // The round starts and ends on the boss's own cell.
+    void GiveBossItsRound() {
+        if (walkingPoints.empty()) return;
+        archive.Require(bosses.size() == 1, "exactly one boss to walk the > points");
+        EnemyEntityData& boss = room.enemyEntities[bosses.front()];
+        boss.PathPoints = {boss.position};
+        for (const auto& entry : walkingPoints) boss.PathPoints.push_back(entry.second);
     }
 
     void AddChest(Vector2Int cell, LevelChestType type) {
@@ -141,6 +166,8 @@ private:
     float length = 0.0f;
     RandomStream scatter{0};  // seeded by the map, so that a room always looks the same
     RoomData room;
+    std::vector<std::size_t> bosses;  // places in the room's list of enemies
+    std::map<char, Vector3> walkingPoints;
 };
 
 }  // namespace
@@ -154,7 +181,7 @@ std::vector<ObjectTemplate> RoomLegend::Items() const {
 }
 
 void RoomLegend::AfterRead(const Archive& archive) const {
-    const bool isComplete = gate && std::ranges::count(Items(), ObjectTemplate()) == 0;
+    const bool isComplete = gate && jumpMarker && std::ranges::count(Items(), ObjectTemplate()) == 0;
     archive.Require(isComplete, "a template for every piece and every prop");
 }
 

@@ -23,11 +23,12 @@ struct RoomLegend {
     ObjectTemplate beyond;     // scenery behind the gate
     ObjectTemplate behind;     // scenery behind the fence
     ObjectTemplate gate;
+    ObjectTemplate jumpMarker;  // a place that a bomber boss jumps to
 
     // Every template that a map can place as an item, once each.
     std::vector<ObjectTemplate> Items() const;
 
-    FIELDS(props, enemies, floor, ground, litter, side, outskirts, end, fence, beyond, behind, gate)
+    FIELDS(props, enemies, floor, ground, litter, side, outskirts, end, fence, beyond, behind, gate, jumpMarker)
     void AfterRead(const Archive& archive) const;
 };
 

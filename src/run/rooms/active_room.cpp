@@ -165,7 +165,7 @@ std::vector<BaseEnemyBehavior*> ActiveRoom::GetAliveEnemies() {
 }
 
 bool ActiveRoom::AreAllEnemiesDead() {
-    return std::ranges::none_of(enemies, [](const BaseEnemyBehavior* enemy) { return enemy && !enemy->IsDead(); });
+    return std::ranges::none_of(enemies, [](const BaseEnemyBehavior* enemy) { return enemy && !enemy->IsDefeated(); });
 }
 
 BaseEnemyBehavior* ActiveRoom::GetEnemyForSpecialReward() {

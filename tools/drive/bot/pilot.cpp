@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "enemies/base_enemy_behavior.h"
+#include "enemies/bosses/boss_bomb_behaviour.h"
+#include "enemies/bosses/boss_bomber_behaviour.h"
+#include "enemies/bosses/laser_boss_behavior.h"
 #include "enemies/projectiles/grenade_behavior.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
@@ -25,6 +28,8 @@ constexpr float kStepTime = 0.4f;  // how far ahead a step is judged
 constexpr float kSight = 12.0f;    // shots farther off are not noticed
 constexpr float kShotBerth = 1.3f;
 constexpr float kEnemyBerth = 5.0f;
+constexpr float kBeamBerth = 1.9f;
+constexpr float kBeamOvershoot = 8.0f;  // a beam that ends on the player is as deadly behind it
 
 Vector3 OnGround(Vector3 point) {
     return {point.x, 0.0f, point.z};
@@ -33,6 +38,11 @@ Vector3 OnGround(Vector3 point) {
 // 1 at no distance, falling to 0 at `berth`.
 float Nearness(float distance, float berth) {
     return Clamp01(1.0f - distance / berth);
+}
+
+float DistanceFromLine(Vector3 point, Vector3 start, Vector3 end) {
+    const Vector3 direction = Normalized(end - start);
+    return Distance(point, start + direction * Clamp(glm::dot(point - start, direction), 0.0f, Distance(start, end)));
 }
 
 bool HasLineOfFire(Vector3 from, Vector3 to) {
@@ -93,6 +103,30 @@ void Pilot::LookAround() {
     for (const auto* grenade : Scene::FindComponents<Corvane::Brakkan::GrenadeBehavior>()) {
         blasts.push_back({OnGround(grenade->GetTransform().Position()), grenade->explosionRadius});
     }
+    WatchBosses();
+}
+
+void Pilot::WatchBosses() {
+    using namespace Corvane::Brakkan;
+    for (const auto* bomb : Scene::FindComponents<BossBombBehaviour>()) {
+        if (bomb->IsPlaced()) blasts.push_back({OnGround(bomb->GetTransform().Position()), bomb->Radius() + 0.6f});
+    }
+
+    beams.clear();
+    for (const BaseEnemyBehavior* enemy : ActiveRoom::GetAliveEnemies()) {
+        if (const auto* bomber = dynamic_cast<const BossBomberBehaviour*>(enemy)) {
+            blasts.push_back({OnGround(bomber->Position()), bomber->KickDistance() + 0.6f});
+        }
+        const auto* gunner = dynamic_cast<const LaserBossBehavior*>(enemy);
+        if (!gunner || !gunner->IsLaserRed()) continue;
+        Vector3 start = OnGround(gunner->Position());
+        for (const Vector3 point : gunner->LaserHitPoints()) {
+            const Vector3 end = OnGround(point);
+            const float overshoot = Distance(end, position) < kShotBerth ? kBeamOvershoot : 0.0f;
+            beams.push_back({start, end + Normalized(end - start) * overshoot});
+            start = end;
+        }
+    }
 }
 
 Vector3 Pilot::WayTo(Vector3 goal) const {
@@ -126,6 +160,9 @@ float Pilot::Danger(Vector3 direction) const {
     }
     for (const Blast& blast : blasts) {
         danger += 9.0f * Nearness(Distance(blast.center, whereAt(kStepTime)), blast.radius + 1.2f);
+    }
+    for (const Beam& beam : beams) {
+        danger += 9.0f * Nearness(DistanceFromLine(whereAt(kStepTime), beam.start, beam.end), kBeamBerth);
     }
     for (const Vector3 enemy : enemies) {
         const float nearness = Nearness(Distance(enemy, whereAt(kStepTime)), kEnemyBerth);

@@ -7,7 +7,7 @@
 namespace Drive {
 
 // The bot's judgement in a room: where a fair player would steer next. It looks about six times a second, closes in
-// until it has a line of fire, sidesteps what is flying at it, and heads for the gate once the room is clear.
+// until it has a line of fire, sidesteps shots, bombs, kicks and red lasers, and heads for the gate once the room is clear.
 class Pilot {
 public:
     static constexpr float kReactionTime = 1.0f / 6.0f;  // seconds between looks
@@ -27,7 +27,13 @@ private:
         float radius;
     };
 
+    struct Beam {
+        Vector3 start;
+        Vector3 end;
+    };
+
     void LookAround();
+    void WatchBosses();
     Vector3 WayTo(Vector3 goal) const;
     Vector3 WantedDirection() const;
     float Danger(Vector3 direction) const;
@@ -37,6 +43,7 @@ private:
     Vector3 heading;
     std::vector<Shot> shots;
     std::vector<Blast> blasts;
+    std::vector<Beam> beams;
     std::vector<Vector3> enemies;
 };
 
