@@ -87,6 +87,8 @@ void BaseEnemyBehavior::HitEffect() {
     properties.SetColor(ShaderProperty::kEmissionColor, HIT_OVERLAY_COLOR);
     hitShineTweenCase =
         DOPropertyBlockColor(meshRenderer, ShaderProperty::kEmissionColor, properties, kBlack, kFlashDuration);
+    // A boss is under fire for a whole fight, and would never show its colours.
+    if (tier == EnemyTier::Boss) hitShineTweenCase.SetEasing(Ease::Type::ExpoOut);
     ParticlesController::PlayParticle("Hitnew particle").SetPosition(Position());
 }
 

@@ -180,7 +180,7 @@ TEST(BossPools, ReuseTheirProjectilesAndEndWithTheLastBoss) {
     StartAgainst<LaserBossBehavior>({bosses, bosses, RoomWith(". . . . p . . . .")});
     for (int room = 0; room < 2; ++room) {
         Player().MakeInvulnerable(100.0f);
-        LureOut(dynamic_cast<BossBomberBehaviour&>(Enemy(1)));
+        LureOut(dynamic_cast<BossBomberBehaviour&>(::Enemy(1)));
         RunSeconds(30.0f);
         for (const char* tooMany : {"bosses/bomb e7", "bosses/shot e40"}) {
             const auto isThat = [&](const Transform* root) { return root->ObjectName() == tooMany; };

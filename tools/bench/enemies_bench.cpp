@@ -5,7 +5,7 @@
 #include "bench/whole_frames.h"
 #include "engine/device/service_thread.h"
 #include "engine/render/window.h"
-#include "support/arena.h"
+#include "support/boss_arena.h"
 #include "support/frames.h"
 
 using namespace Corvane::Brakkan;
@@ -18,16 +18,35 @@ constexpr int kFrames = 1200;
 constexpr std::array kFighters{EnemyType::Pistol, EnemyType::BatMelee, EnemyType::Rifle,    EnemyType::Grenader,
                                EnemyType::Cowboy, EnemyType::Sniper,   EnemyType::Shotguner};
 
-// The player fires its rapid gun without a pause, everybody fights back, and nobody dies.
-void StartEndlessFight() {
-    // These frames would outrun the consent service, which the loading screen waits for.
+// These frames would outrun the consent service, which the loading screen waits for.
+void KeepInStepWithServices() {
     FrameLoop::AddSystem(Stage::AfterScene, &ServiceThread::WaitUntilIdle);
-    StartArena();
+}
+
+// The player fires its rapid gun without a pause, everybody fights back, and nobody dies.
+void MakeFightEndless() {
     EnemiesDatabase& database = EnemyController::Database();
     database.SetCurrentCharacterStats(100, 1'000'000);
     Player().MakeInvulnerable(1000.0f);
     Player().OnAttackButtonStatusChanged(true);
     Player().SetPosition({0.0f, 0.0f, 12.0f});
+}
+
+void StartEndlessFight() {
+    KeepInStepWithServices();
+    StartArena();
+    MakeFightEndless();
+}
+
+// The bone bomber's room is the busiest: up to four bombs at once, among burning braziers.
+void StartEndlessBossFight() {
+    KeepInStepWithServices();
+    StartBossArena(kBossArenas[2]);
+    MakeFightEndless();
+    // Its health was set when the room began, so it is replaced by one that has the new stats.
+    Corvane::LevelSystem::ActiveRoom::ClearEnemies();
+    SpawnEnemy(EnemyType::SkeletonBossBomber, {0.0f, 0.0f, 19.0f});
+    RunSeconds(4.0f);
 }
 
 // Fills the room up to `count` fighters, in rows of eight, and lets them close in.
@@ -78,4 +97,17 @@ MEASURE(DrawFight, 120) {
     BringEnemiesUpTo(12);
     Bench::DrawWholeFrames(window, state);
     Bench::ReportTime("a whole frame with 12 enemies at 540x960", Bench::kMilliseconds, 16);
+}
+
+MEASURE(BossLogic, 1) {
+    StartEndlessBossFight();
+    for (auto _ : state) Bench::Report("logic of a frame in a boss fight, median", TimeFrames().median, "ms", 0.5);
+}
+
+MEASURE(DrawBossFight, 240) {
+    Window window({.title = "Benchmark", .width = 540, .height = 960, .offscreen = true});
+    window.Preload();
+    StartEndlessBossFight();
+    Bench::DrawWholeFrames(window, state);
+    Bench::ReportTime("a whole frame in a boss fight at 540x960", Bench::kMilliseconds, 16);
 }

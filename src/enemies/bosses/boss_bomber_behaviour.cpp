@@ -200,7 +200,7 @@ Routine BossBomberBehaviour::JumpTo(Vector3 place) {
     KillActive(shrinking);
 
     // One that was killed meanwhile falls where its drops are.
-    if (!isDead) navMeshAgent->Warp(place);
+    if (!HasDied()) navMeshAgent->Warp(place);
     DOScale(this, 1.0f, kShrinkDuration);
 }
 

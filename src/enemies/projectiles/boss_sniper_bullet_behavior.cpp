@@ -15,6 +15,9 @@ void BossSniperBulletBehavior::InitBullet(float bulletDamage, float bulletSpeed,
 }
 
 void BossSniperBulletBehavior::OnPhysicsStep() {
+    // It ends a step after it has reached its last point, which may be on the player: triggers come after the move.
+    if (nextHitPointId == hitPoints.size()) return SelfDestroy();
+
     const float step = speed * Time::kPhysicsStep;
     Transform& transform = GetTransform();
     const Vector3 way = NextHitPoint() - transform.Position();
@@ -26,11 +29,7 @@ void BossSniperBulletBehavior::OnPhysicsStep() {
     transform.SetPosition(NextHitPoint());
     ParticlesController::PlayParticle("Minigun Wall Hit").SetPosition(NextHitPoint());
     ++nextHitPointId;
-    if (nextHitPointId < hitPoints.size()) {
-        transform.LookAt(NextHitPoint());
-    } else {
-        SelfDestroy();
-    }
+    if (nextHitPointId < hitPoints.size()) transform.LookAt(NextHitPoint());
 }
 
 void BossSniperBulletBehavior::OnTriggerEnter(Collider& other) {

@@ -6,6 +6,7 @@
 #include "enemies/bosses/boss_bomb_behaviour.h"
 #include "enemies/bosses/boss_bomber_behaviour.h"
 #include "enemies/bosses/laser_boss_behavior.h"
+#include "enemies/projectiles/boss_sniper_bullet_behavior.h"
 #include "enemies/projectiles/grenade_behavior.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
@@ -112,13 +113,15 @@ void Pilot::WatchBosses() {
         if (bomb->IsPlaced()) blasts.push_back({OnGround(bomb->GetTransform().Position()), bomb->Radius() + 0.6f});
     }
 
-    beams.clear();
+    // A laser goes out as the shot leaves, and its line is to be kept clear of until that has passed.
+    if (!Scene::FindComponent<BossSniperBulletBehavior>()) beams.clear();
     for (const BaseEnemyBehavior* enemy : ActiveRoom::GetAliveEnemies()) {
         if (const auto* bomber = dynamic_cast<const BossBomberBehaviour*>(enemy)) {
             blasts.push_back({OnGround(bomber->Position()), bomber->KickDistance() + 0.6f});
         }
         const auto* gunner = dynamic_cast<const LaserBossBehavior*>(enemy);
         if (!gunner || !gunner->IsLaserRed()) continue;
+        beams.clear();
         Vector3 start = OnGround(gunner->Position());
         for (const Vector3 point : gunner->LaserHitPoints()) {
             const Vector3 end = OnGround(point);
