@@ -5,6 +5,7 @@
 #include "bench/whole_frames.h"
 #include "engine/device/service_thread.h"
 #include "engine/render/window.h"
+#include "player/abilities/ability_manager.h"
 #include "support/boss_arena.h"
 #include "support/frames.h"
 
@@ -38,7 +39,8 @@ void StartEndlessFight() {
     MakeFightEndless();
 }
 
-// The bone bomber's room is the busiest: up to four bombs at once, among burning braziers.
+// The bone bomber's room is the busiest: up to four bombs at once, among burning braziers. The player has all three
+// zones and the widest fury shots.
 void StartEndlessBossFight() {
     KeepInStepWithServices();
     StartBossArena(kBossArenas[2]);
@@ -46,6 +48,13 @@ void StartEndlessBossFight() {
     // Its health was set when the room began, so it is replaced by one that has the new stats.
     Corvane::LevelSystem::ActiveRoom::ClearEnemies();
     SpawnEnemy(EnemyType::SkeletonBossBomber, {0.0f, 0.0f, 19.0f});
+
+    using enum AbilityName;
+    for (const AbilityName type : {FireZone, Electriczone, Poisonzone, Furyshots}) {
+        AbilityData& ability = AbilityManager::Instance->Get(type);
+        ability.SetBoughtLevels(ability.TotalLocked);
+        AbilityManager::Instance->ApplyAbility(type);
+    }
     RunSeconds(4.0f);
 }
 

@@ -8,7 +8,7 @@ namespace Corvane::Brakkan {
 namespace {
 
 constexpr float kLaserLength = 300.0f;
-constexpr float kClearance = 0.2f;      // a bounce starts this far short of the surface
+constexpr float kClearance = 0.2f;        // a bounce starts this far short of the surface
 constexpr float kFlattestBounce = 0.96f;  // the cosine from which two stretches could not be told apart
 
 }  // namespace

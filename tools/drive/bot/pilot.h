@@ -7,7 +7,8 @@
 namespace Drive {
 
 // The bot's judgement in a room: where a fair player would steer next. It looks about six times a second, closes in
-// until it has a line of fire, sidesteps shots, bombs, kicks and red lasers, and heads for the gate once the room is clear.
+// until it has a line of fire, sidesteps shots, bombs, kicks and red lasers, and heads for the gate once the room is
+// clear.
 class Pilot {
 public:
     static constexpr float kReactionTime = 1.0f / 6.0f;  // seconds between looks
