@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/bot/campaign.h"
 #include "drive/bot/level_player.h"
 #include "drive/command.h"
 #include "drive/driver.h"
@@ -15,10 +16,15 @@ void Autoplay(Driver& driver) {
                outcome.seconds, outcome.lowestHealth * 100.0f);
 }
 
+void PlayCampaign(Driver& driver) {
+    Campaign(driver).Play();
+}
+
 }  // namespace
 
 std::vector<Command> BotCommands() {
-    return {{"autoplay", "", [](LineReader& /*line*/) -> Step { return Autoplay; }}};
+    return {{"autoplay", "", [](LineReader& /*line*/) -> Step { return Autoplay; }},
+            {"campaign", "", [](LineReader& /*line*/) -> Step { return PlayCampaign; }}};
 }
 
 }  // namespace Drive
