@@ -221,7 +221,8 @@ void BaseEnemyBehavior::SetAnimMovementMultiplier(float speedMultiplier) {
 }
 
 void BaseEnemyBehavior::SetMaskPercent(float percent) {
-    meshRenderer->Properties().SetFloat(ShaderProperty::Id("_MaskPercent"), percent);
+    static const int MASK_PERCENT_HASH = ShaderProperty::Id("_MaskPercent");
+    meshRenderer->Properties().SetFloat(MASK_PERCENT_HASH, percent);
 }
 
 void BaseEnemyBehavior::SetWeaponRigsEnabled(bool enabled) {

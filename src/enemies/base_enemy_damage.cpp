@@ -6,19 +6,17 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/log.h"
 #include "engine/scene/random.h"
 #include "platform/audio/audio_controller.h"
 #include "player/abilities/ability_flags.h"
 #include "player/common/healthbar_behaviour.h"
+#include "player/common/hit_feedback.h"
 #include "player/common/ragdoll_behavior.h"
 #include "run/drops/drop.h"
 #include "run/levels/level_controller.h"
 #include "run/rooms/active_room.h"
-#include "tween/cases/material_tween_cases.h"
-#include "tween/floating_texts/floating_text_controller.h"
 #include "tween/particles/particles_controller.h"
 #include "tween/tween.h"
 
@@ -29,6 +27,9 @@ using LevelSystem::DropableItemType;
 using LevelSystem::DropData;
 using LevelSystem::LevelController;
 
+constexpr std::string_view Dead_PARTICLE = "Dead particle";
+constexpr std::string_view HitNew_PARTICLE = "Hitnew particle";
+
 constexpr float kKnockBackDistance = 0.15f;
 constexpr float kKnockBackDecay = 0.8f;  // a burst of hits pushes less and less
 
@@ -36,7 +37,6 @@ constexpr float kKnockBackDecay = 0.8f;  // a burst of hits pushes less and less
 constexpr float kKnockBackRecoveryDelay = 0.5f;
 constexpr float kHitNumberInterval = 0.18f;
 constexpr float kFlashInterval = 0.11f;
-constexpr float kFlashDuration = 0.32f;
 constexpr float kBodyLifetime = 2.0f;
 
 // True, and starts the interval anew, when it has passed in real time.
@@ -82,22 +82,17 @@ void BaseEnemyBehavior::KnockBack() {
 void BaseEnemyBehavior::HitEffect() {
     if (!TakeTurn(lastHitShineTime, kFlashInterval)) return;
 
-    KillActive(hitShineTweenCase);
-    MaterialPropertyBlock& properties = meshRenderer->Properties();
-    properties.SetColor(ShaderProperty::kEmissionColor, HIT_OVERLAY_COLOR);
-    hitShineTweenCase =
-        DOPropertyBlockColor(meshRenderer, ShaderProperty::kEmissionColor, properties, kBlack, kFlashDuration);
+    FlashOnHit(*meshRenderer, HIT_OVERLAY_COLOR, hitShineTweenCase);
     // A boss is under fire for a whole fight, and would never show its colours.
     if (tier == EnemyTier::Boss) hitShineTweenCase.SetEasing(Ease::Type::ExpoOut);
-    ParticlesController::PlayParticle("Hitnew particle").SetPosition(Position());
+    ParticlesController::PlayParticle(HitNew_PARTICLE).SetPosition(Position());
 }
 
 void BaseEnemyBehavior::ShowHitNumber(float damage) {
     if (!TakeTurn(lastFlotingTextTime, kHitNumberInterval)) return;
 
-    const Vector3 offset{Random::Range(-0.3f, 0.3f), stats->hitTextOffsetY, Random::Range(-0.1f, 0.1f)};
-    const Vector3 position = Position() + GetTransform().Forward() * stats->hitTextOffsetForward + offset;
-    FloatingTextController::SpawnFloatingText("Hit", fmt::format("-{:.0f}", std::round(damage)), position);
+    const Vector3 offset = GetTransform().Forward() * stats->hitTextOffsetForward + kUp * stats->hitTextOffsetY;
+    ShowDamageNumber("Hit", damage, Position() + offset);
 }
 
 void BaseEnemyBehavior::HitAnimation(int animationIndex) {
@@ -158,7 +153,7 @@ void BaseEnemyBehavior::EnableRagdoll(float force, Vector3 point) {
 
 void BaseEnemyBehavior::ClearBody() {
     ragdoll->Disable();
-    ParticlesController::PlayParticle("Dead particle").SetPosition(hips->Position());
+    ParticlesController::PlayParticle(Dead_PARTICLE).SetPosition(hips->Position());
     GetTransform().SetLocalScale(0.0f);
 }
 

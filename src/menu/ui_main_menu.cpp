@@ -47,11 +47,6 @@ bool IsHintShowing() {
     return TutorialManager::i && TutorialManager::i->IsShow();
 }
 
-Object& CityHolder() {
-    if (CitiesManager::Instance) return CitiesManager::Instance->GetObject();
-    return Object::Create("Cities Manager").AddComponent<CitiesManager>().GetObject();
-}
-
 }  // namespace
 
 GameSettings& UIMainMenu::LevelSettings() {
@@ -150,10 +145,8 @@ void UIMainMenu::LoadPedestal(bool isFirstTime) {
     const int worldIndex = LevelSave::Get().WorldIndex;
     if (cityBehavior && cityWorldIndex == worldIndex) return;
 
-    city = CityHolder();
-    const Vector3 position = isFirstTime ? LevelSettings().cityFirstPosition : LevelSettings().cityPosition;
-    const ObjectTemplate& cityPrefab = GetLevelsDatabase().GetWorld(worldIndex).cityPrefab;
-    cityBehavior = cityPrefab.Instantiate(position, kNoRotation, &city->GetTransform()).GetComponent<City>();
+    cityBehavior = CitiesManager::LoadCity(GetLevelsDatabase().GetWorld(worldIndex), isFirstTime);
+    city = CitiesManager::Instance->GetObject();
     cityWorldIndex = worldIndex;
 }
 

@@ -2,10 +2,8 @@
 
 #include "core/utilities/core_extensions.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "platform/audio/audio_controller.h"
-#include "platform/audio/music_source.h"
 #include "platform/haptics/haptic.h"
 #include "player/abilities/in_game_ability.h"
 #include "player/body/aim_ring_behavior.h"
@@ -13,27 +11,17 @@
 #include "player/character_behaviour.h"
 #include "player/common/camera_shake.h"
 #include "player/common/healthbar_behaviour.h"
+#include "player/common/hit_feedback.h"
 #include "run/levels/level_controller.h"
 #include "run/pages/ui_game.h"
-#include "tween/cases/material_tween_cases.h"
-#include "tween/floating_texts/floating_text_controller.h"
 #include "tween/tween.h"
 
 namespace Corvane::Brakkan {
 
 namespace {
 
-constexpr float kHitShineTime = 0.32f;  // seconds
 constexpr float kHitTextHeight = 3.75f;
-constexpr float kMourningMusicVolume = 0.2f;  // as a share of the player's music volume
-constexpr float kMourningTime = 1.5f;         // seconds
-constexpr float kGameOverDelay = 2.0f;        // seconds
-
-// The page is missing outside a run.
-void SetRunMusicVolume(float share) {
-    const UIGame* page = Scene::FindComponent<UIGame>();
-    if (page && page->BgGame) page->BgGame->SetVolume(share);
-}
+constexpr float kGameOverDelay = 2.0f;  // seconds
 
 }  // namespace
 
@@ -53,20 +41,14 @@ bool CharacterBehaviour::TakeDamage(float damage) {
 }
 
 void CharacterBehaviour::PlayHitFeedback(float damage) {
-    MeshRenderer& renderer = *graphics->meshRenderer;
-    renderer.Properties().SetColor(SHADER_HIT_SHINE_COLOR_HASH, kWhite);
-    KillActive(hitShineTweenCase);
-    hitShineTweenCase =
-        DOPropertyBlockColor(renderer, SHADER_HIT_SHINE_COLOR_HASH, renderer.Properties(), kBlack, kHitShineTime);
+    FlashOnHit(*graphics->meshRenderer, kWhite, hitShineTweenCase);
     graphics->PlayHitAnimation();
 
     const std::vector<AudioClip>& cries = AudioController::GetAudioClips().characterHit;
     if (!cries.empty()) AudioController::PlaySound(GetRandomItem(cries));
     Haptic::Play(Haptic::HAPTIC_LIGHT);
 
-    const Vector3 offset{Random::Range(-0.3f, 0.3f), kHitTextHeight, Random::Range(-0.1f, 0.1f)};
-    FloatingTextController::SpawnFloatingText("PlayerHit", fmt::format("-{:.0f}", std::round(damage)),
-                                              GetTransform().Position() + offset);
+    ShowDamageNumber("PlayerHit", damage, GetTransform().Position() + kUp * kHitTextHeight);
 }
 
 void CharacterBehaviour::Heal(int healAmount) {
@@ -104,13 +86,12 @@ void CharacterBehaviour::Die() {
 }
 
 void CharacterBehaviour::OnDeath() {
-    SetRunMusicVolume(kMourningMusicVolume);
+    if (auto* page = Scene::FindComponent<UIGame>()) page->DuckMusic();
     graphics->OnDeath();
     isDead = true;
     AudioController::PlaySound(AudioController::GetAudioClips().Failed);
 
     Tween::DelayedCall(kGameOverDelay, {this, [] { LevelSystem::LevelController::OnPlayerDied(); }});
-    Tween::DelayedCall(kMourningTime, {this, [] { SetRunMusicVolume(1.0f); }});
 }
 
 }  // namespace Corvane::Brakkan

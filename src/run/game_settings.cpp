@@ -18,14 +18,20 @@ void GameSettings::Init() {
     levelTypesLink.clear();
     for (std::size_t index = 0; index < levelTypes.size(); ++index) {
         const Brakkan::LevelType type = levelTypes[index].levelType;
-        if (!levelTypesLink.emplace(type, index).second)
+        if (levelTypesLink.emplace(type, index).second) {
+            levelTypes[index].Init();
+        } else {
             Log::Error("[Levels]: Duplicate is found - {0}", EnumName(type));
+        }
     }
 
     Drop::Init(dropSettings);
+    for (const ChestData& chest : chestData) chest.Init();
 }
 
 void GameSettings::Unload() {
+    for (const Brakkan::LevelTypeSettings& levelType : levelTypes) levelType.Unload();
+    for (const ChestData& chest : chestData) chest.Unload();
     levelTypesLink.clear();
     Drop::Unload();
 }

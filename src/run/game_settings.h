@@ -30,6 +30,10 @@ struct ChestData {
     LevelChestType type = LevelChestType::Standart;
 
     FIELDS(prefab, type)
+
+    // The game settings call these as they come and go; a chest needs neither.
+    void Init() const {}
+    void Unload() const {}
 };
 
 // Ties the game's databases and templates together: assets/data/game_settings.json.

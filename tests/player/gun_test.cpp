@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/two_bone_ik.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/scene/scene.h"
+#include "platform/controls/attack_button_behavior.h"
 #include "player/body/base_character_graphics.h"
 #include "player/bullets/player_bullet_behavior.h"
 #include "player/guns/mini_gun_behavior.h"
 #include "player/guns/tesla_gun_behavior.h"
 #include "player/range_fixture.h"
+#include "run/game_settings.h"
 #include "support/matchers.h"
 #include "support/physics_scenes.h"
+#include "support/pointer.h"
 
 using namespace Corvane::Brakkan;
 
@@ -113,4 +117,22 @@ TEST(Launcher, HurtsEachEnemyInTheBlastOnceAndTheNearerOnesMore) {
     EXPECT_GT(Wounds(0), Wounds(1));
     EXPECT_GE(Wounds(1), 10.0f);
     EXPECT_EQ(Wounds(2), 0.0f);
+}
+
+TEST(AttackButton, TheGunFiresOnlyWhileItIsHeldAndItsRingStartsLoaded) {
+    StartMenu();
+    Corvane::LevelSystem::GameSettings::GetSettings()->useAttackButton = true;
+    StartRange({{0.0f, 0.0f, 7.0f}}, "shotgun");
+    const Transform& button = Scene::FindComponent<Corvane::AttackButtonBehavior>()->GetTransform();
+    const Image& ring = *button.Find("Reload Ring")->GetComponent<Image>();
+    EXPECT_EQ(ring.FillAmount(), 0.0f);
+
+    PressAt(button.Position());
+    ASSERT_TRUE(RunUntil([] { return BulletsInFlight() > 0; }, 0.5f));
+    LiftFinger();
+    RunSeconds(0.1f);
+    EXPECT_GT(ring.FillAmount(), 0.5f);
+
+    Player().Weapon()->Reload();
+    EXPECT_FALSE(RunUntil([] { return BulletsInFlight() > 0; }, 3.0f));
 }

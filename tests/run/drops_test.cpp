@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "economy/currencies/currency_controller.h"
+#include "enemies/base_enemy_behavior.h"
 #include "engine/canvas/text/text.h"
 #include "player/character_behaviour.h"
 #include "player/characters/character_data.h"
@@ -9,6 +10,8 @@
 #include "run/drops/base_drop_behavior.h"
 #include "run/drops/drop.h"
 #include "run/pages/ui_game.h"
+#include "run/rooms/active_room.h"
+#include "run/rooms/exit_point_behaviour.h"
 #include "support/frames.h"
 #include "support/level_fixture.h"
 #include "ui/pages/ui_controller.h"
@@ -88,6 +91,16 @@ TEST_F(Drops, LeavingCreditsWhatLiesAndWhatFliesExactlyOnce) {
     RunSeconds(0.5f);
     EXPECT_EQ(CurrencyController::Get(CurrencyType::BuildingResources), 21);
     EXPECT_TRUE(Drop::ActiveObjects().empty()) << "no part appears after its room has gone";
+}
+
+TEST_F(Drops, APlayerWhoWaitsInTheGateGetsAllThatTheLastEnemySpills) {
+    Player().MakeInvulnerable(10.0f);
+    Player().SetPosition(ActiveRoom::ExitPoints()[0]->GetTransform().Position() - kForward * 1.5f);
+    Enemy().AddDrop(Logs(40));
+    KillAllEnemies();
+    RunSeconds(2.0f);
+    EXPECT_EQ(LevelController::CurrentRoomIndex(), 1);
+    EXPECT_EQ(CurrencyController::Get(CurrencyType::BuildingResources), 40);
 }
 
 TEST_F(Drops, AHealWaitsUntilItIsNeeded) {

@@ -3,6 +3,7 @@
 #include "player/weapons/weapon_data.h"
 #include "run/balance/balance_controller.h"
 #include "run/experience/experience_controller.h"
+#include "run/levels/level_editor.h"
 #include "run/levels/level_rewards.h"
 #include "support/level_fixture.h"
 #include "support/log_capture.h"
@@ -50,6 +51,21 @@ TEST(LevelsDatabase, GivesALevelForAnyIndex) {
     EXPECT_NE(database.GetLevel(0, 99).world, nullptr);
     EXPECT_TRUE(database.DoesNextLevelExist(0, 6));
     EXPECT_FALSE(database.DoesNextLevelExist(0, 7));
+}
+
+TEST(LevelEditorItem, MirrorsItselfAboutItsParent) {
+    Transform& room = Object::Create("Room").GetTransform();
+    room.SetPosition({100.0f, 0.0f, 100.0f});
+    const ObjectTemplate crate("Crate", [](Transform* parent) -> Object& { return Object::Create("Crate", parent); });
+    auto& item = crate.Instantiate(&room).AddComponent<LevelEditorItem>();
+    item.hash = 7;
+    item.prefab = crate;
+    item.GetTransform().SetLocalPosition({2.0f, 1.0f, 3.0f});
+
+    const LevelEditorItem& opposite = item.MirrorX().MirrorZ();
+    EXPECT_EQ(opposite.GetTransform().Position(), Vector3(98.0f, 1.0f, 97.0f));
+    EXPECT_EQ(opposite.hash, 7);
+    EXPECT_EQ(room.ChildCount(), 3);
 }
 
 TEST(GameSettings, SkipsADuplicateLevelTypeAndReportsAMissingOne) {

@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "menu/city/city.h"
 #include "player/character_behaviour.h"
 #include "run/arrows/path_arrow_visualizer.h"
 #include "run/experience/experience_controller.h"
@@ -137,6 +138,14 @@ TEST(LevelFlow, TheTutorialShowsTheWayAndForbidsPausingUntilItsRoomIsLeft) {
     LeaveRoom();
     EXPECT_TRUE(TutorialBaseSave::Of(TutorialID::FirstLevel).isFinished);
     EXPECT_TRUE(pauseButton.IsActiveSelf());
+}
+
+TEST(LevelFlow, TheActiveWorldsCityLoadsIntoASceneWithoutAHolder) {
+    StartLevel({kRoom});
+    LevelController::LoadPedestal(false);
+    const Transform& city = LevelController::CityBehavior()->GetTransform();
+    EXPECT_EQ(city.Parent()->ObjectName(), "Cities Manager");
+    EXPECT_EQ(city.Position(), GameSettings::GetSettings()->cityPosition);
 }
 
 TEST(NavMeshController, TellsThoseWhoWaitOnceAndForgetsThemAtAReset) {

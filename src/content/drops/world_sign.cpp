@@ -1,16 +1,14 @@
 #include "content/drops/world_sign.h"
 
-#include "engine/render/camera.h"
+#include "player/common/face_camera.h"
 
 namespace {
 
 constexpr float kSignScale = 0.01f;
 
-class FaceCamera : public Component {
+class Billboard : public Component {
 public:
-    void OnLateFrame() override {
-        if (const Camera* camera = Camera::Main()) GetTransform().SetRotation(camera->GetTransform().Rotation());
-    }
+    void OnLateFrame() override { Corvane::Brakkan::FaceCamera(GetTransform()); }
 };
 
 }  // namespace
@@ -22,5 +20,5 @@ Canvas& WorldSign(Object& owner, float height, Vector2 size) {
 }
 
 void KeepFacingCamera(Canvas& sign) {
-    sign.GetObject().AddComponent<FaceCamera>();
+    sign.GetObject().AddComponent<Billboard>();
 }

@@ -4,8 +4,10 @@
 #include "engine/scene/object_template.h"
 #include "engine/storage/assets.h"
 #include "menu/city/building_behaviour.h"
+#include "menu/city/cities_manager.h"
 #include "menu/city/city.h"
 #include "menu/city/city_complete_menu.h"
+#include "run/levels/level_controller.h"
 
 using namespace Corvane;
 
@@ -105,6 +107,7 @@ Object& BuildCity(const CityPlan& plan, Transform* parent) {
 }  // namespace
 
 void RegisterCities() {
+    Corvane::LevelSystem::LevelController::SetCityLoader(&CitiesManager::LoadCity);
     for (const auto& entry : Assets::Read<std::map<std::string, CityPlan>>("data/cities")) {
         ObjectTemplate::Register(
             entry.first, [plan = entry.second](Transform* parent) -> Object& { return BuildCity(plan, parent); });

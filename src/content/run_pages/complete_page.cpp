@@ -86,8 +86,8 @@ void AddGifts(UIComplete& page, UIGame& gamePage, kit::Parent panel) {
     auto& popUp = row.GetObject().AddComponent<Animation>("run_pages/acquire");
     popUp.Listen("Coins", {&gamePage, &UIGame::AcquireG});
     popUp.Listen("Resources", {&gamePage, &UIGame::AcquireS});
-    popUp.Listen("Energy", {&gamePage, [&gamePage, energyUi = page.EnergyUi] {
-                                if (energyUi->IsActiveSelf()) gamePage.AcquireE();
+    popUp.Listen("Energy", {&gamePage, [game = Ref<UIGame>(gamePage), energyUi = page.EnergyUi] {
+                                if (energyUi->IsActiveSelf()) game->AcquireE();
                             }});
     gamePage.AcquirePanel = kit::Hidden(row).GetObject();
 }

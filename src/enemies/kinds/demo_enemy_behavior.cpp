@@ -5,7 +5,6 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "platform/audio/audio_controller.h"
 #include "tween/cases/transform_tween_cases.h"
-#include "tween/particles/particles_controller.h"
 
 namespace Corvane::Brakkan {
 namespace {
@@ -45,12 +44,8 @@ void DemoEnemyBehavior::OnAnimatorCallback(EnemyCallbackType callbackType) {
 
 void DemoEnemyBehavior::Explode() {
     const Vector3 bomb = bombBone->Position();
-    ParticlesController::PlayParticle("Bomber Explosion").SetPosition({bomb.x, 0.1f, bomb.z}).SetDuration(1.0f);
-    ParticlesController::PlayParticle("Bomber Explosion Decal")
-        .SetPosition(Position())
-        .SetRotation(Euler(-90.0f, 0.0f, 0.0f))
-        .SetScale(Vector3(10.0f))
-        .SetDuration(5.0f);
+    Blast::PlayFireball({bomb.x, 0.1f, bomb.z}).SetDuration(1.0f);
+    Blast::PlayScorchMark(Position(), 10.0f).SetDuration(5.0f);
     bombObj->SetActive(false);
 
     const Blast blast{.center = Position(),

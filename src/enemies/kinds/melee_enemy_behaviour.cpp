@@ -10,6 +10,12 @@
 
 namespace Corvane::Brakkan {
 
+namespace {
+
+constexpr std::string_view HIT_PARTICLE_HASH = "Enemy Melee Hit";
+
+}  // namespace
+
 void MeleeEnemyBehaviour::Attack() {
     if (isHitting) return;
     isHitting = true;
@@ -44,7 +50,7 @@ void MeleeEnemyBehaviour::OnAnimatorCallback(EnemyCallbackType callbackType) {
 void MeleeEnemyBehaviour::LandBlow() {
     if (Distance(Position(), TargetPosition()) > hitRadius) return;
     characterBehaviour->TakeDamage(static_cast<float>(GetCurrentDamage()));
-    ParticlesController::PlayParticle("Enemy Melee Hit").SetPosition(hitParticlePosition->Position());
+    ParticlesController::PlayParticle(HIT_PARTICLE_HASH).SetPosition(hitParticlePosition->Position());
 }
 
 void MeleeEnemyBehaviour::TakeDamage(float damage, Vector3 projectilePosition, Vector3 projectileDirection) {

@@ -3,6 +3,7 @@
 #include "enemies/base_enemy_behavior.h"
 #include "player/character_behaviour.h"
 #include "run/rooms/active_room.h"
+#include "tween/particles/particles_controller.h"
 
 namespace Corvane::Brakkan {
 
@@ -16,6 +17,17 @@ void Blast::HurtAllInReach() const {
         direction.y = 0.0f;
         enemy->TakeDamage(damage(), origin, Normalized(direction));
     }
+}
+
+ParticleCase Blast::PlayFireball(Vector3 position) {
+    return ParticlesController::PlayParticle("Bomber Explosion").SetPosition(position);
+}
+
+ParticleCase Blast::PlayScorchMark(Vector3 position, float size) {
+    return ParticlesController::PlayParticle("Bomber Explosion Decal")
+        .SetPosition(position)
+        .SetRotation(Euler(-90.0f, 0.0f, 0.0f))
+        .SetScale(Vector3(size));
 }
 
 }  // namespace Corvane::Brakkan

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/maths.h"
+#include "tween/particles/particle_case.h"
 
 namespace Corvane::Brakkan {
 
@@ -17,6 +18,10 @@ struct Blast {
     const BaseEnemyBehavior* spared = nullptr;
 
     void HurtAllInReach() const;
+
+    // What is seen of one: the fireball, and the mark that it leaves on the ground.
+    static ParticleCase PlayFireball(Vector3 position);
+    static ParticleCase PlayScorchMark(Vector3 position, float size);
 };
 
 }  // namespace Corvane::Brakkan

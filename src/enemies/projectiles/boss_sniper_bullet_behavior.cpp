@@ -6,6 +6,12 @@
 
 namespace Corvane::Brakkan {
 
+namespace {
+
+constexpr std::string_view PARTICLE_WAll_HIT_HASH = "Minigun Wall Hit";
+
+}  // namespace
+
 void BossSniperBulletBehavior::InitBullet(float bulletDamage, float bulletSpeed, float range,
                                           std::vector<Vector3> path) {
     Init(bulletDamage, bulletSpeed, range);
@@ -27,7 +33,7 @@ void BossSniperBulletBehavior::OnPhysicsStep() {
     }
 
     transform.SetPosition(NextHitPoint());
-    ParticlesController::PlayParticle("Minigun Wall Hit").SetPosition(NextHitPoint());
+    ParticlesController::PlayParticle(PARTICLE_WAll_HIT_HASH).SetPosition(NextHitPoint());
     ++nextHitPointId;
     if (nextHitPointId < hitPoints.size()) transform.LookAt(NextHitPoint());
 }

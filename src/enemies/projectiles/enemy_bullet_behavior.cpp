@@ -8,6 +8,13 @@
 
 namespace Corvane::Brakkan {
 
+namespace {
+
+constexpr std::string_view PARTICLE_HIT_HASH = "Shotgun Hit";
+constexpr std::string_view PARTICLE_WALL_HIT_HASH = "Shotgun Wall Hit";
+
+}  // namespace
+
 void EnemyBulletBehavior::Init(float bulletDamage, float bulletSpeed, float range) {
     damage = bulletDamage;
     speed = bulletSpeed;
@@ -29,11 +36,11 @@ void EnemyBulletBehavior::OnPhysicsStep() {
 void EnemyBulletBehavior::OnTriggerEnter(Collider& other) {
     const Vector3 position = GetTransform().Position();
     if (CharacterBehaviour* player = PlayerOf(other)) {
-        if (player->TakeDamage(damage)) ParticlesController::PlayParticle("Shotgun Hit").SetPosition(position);
+        if (player->TakeDamage(damage)) ParticlesController::PlayParticle(PARTICLE_HIT_HASH).SetPosition(position);
         SelfDestroy();
     } else if (other.GetObject().Layer() == PhysicsHelper::LAYER_OBSTACLE) {
         SelfDestroy();
-        ParticlesController::PlayParticle("Shotgun Wall Hit").SetPosition(position);
+        ParticlesController::PlayParticle(PARTICLE_WALL_HIT_HASH).SetPosition(position);
     }
 }
 

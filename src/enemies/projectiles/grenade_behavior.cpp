@@ -7,7 +7,6 @@
 #include "platform/audio/audio_controller.h"
 #include "tween/cases/material_tween_cases.h"
 #include "tween/cases/transform_tween_cases.h"
-#include "tween/particles/particles_controller.h"
 
 namespace Corvane::Brakkan {
 namespace {
@@ -70,11 +69,8 @@ void GrenadeBehavior::ShowDanger() {
 
 void GrenadeBehavior::Explode(float damage) {
     const Vector3 position = GetTransform().Position();
-    ParticlesController::PlayParticle("Bomber Explosion").SetPosition(position);
-    ParticlesController::PlayParticle("Bomber Explosion Decal")
-        .SetPosition(position)
-        .SetScale(Vector3(3.0f))
-        .SetRotation(Euler(-90.0f, 0.0f, 0.0f));
+    Blast::PlayFireball(position);
+    Blast::PlayScorchMark(position, 3.0f);
     AudioController::PlaySound(AudioController::GetAudioClips().explode);
     Destroy(GetObject());
 

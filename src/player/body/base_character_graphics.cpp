@@ -69,13 +69,17 @@ void BaseCharacterGraphics::Grunt() {
     rightHandDip.Play(*rightHandController);
 }
 
-void BaseCharacterGraphics::Dip::Play(Transform& target) {
-    if (KillActive(tweenCase)) target.SetLocalPosition(savedPosition);
-    savedPosition = target.LocalPosition();
+void BaseCharacterGraphics::Dip::Play(Transform& part) {
+    if (KillActive(tweenCase)) part.SetLocalPosition(savedPosition);
+    target = part;
+    savedPosition = part.LocalPosition();
 
-    tweenCase = DOMoveY(target, target.Position().y - kDipDepth, kDipTime).SetEasing(Ease::Type::SineOut);
-    // The target is a part of the model that holds this dip, so neither outlives the other.
-    tweenCase.OnComplete({&target, [this, &target] { tweenCase = DOLocalMove(target, savedPosition, kDipTime); }});
+    tweenCase = DOMoveY(part, part.Position().y - kDipDepth, kDipTime).SetEasing(Ease::Type::SineOut);
+    tweenCase.OnComplete({this, &Dip::Rise});
+}
+
+void BaseCharacterGraphics::Dip::Rise() {
+    tweenCase = DOLocalMove(target, savedPosition, kDipTime);
 }
 
 void BaseCharacterGraphics::PlayBounceAnimation() {

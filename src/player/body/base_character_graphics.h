@@ -89,9 +89,14 @@ protected:
 
 private:
     // One of the things that dip in a grunt.
-    struct Dip {
-        void Play(Transform& target);
+    class Dip : public Referable {
+    public:
+        void Play(Transform& part);
 
+    private:
+        void Rise();
+
+        Ref<Transform> target;
         TweenHandle tweenCase;
         Vector3 savedPosition = kZero;
     };

@@ -12,7 +12,7 @@ namespace {
 constexpr float kLifetime = 5.0f;  // seconds
 
 void DestroyAfter(Object& object, float seconds) {
-    object.GetTransform().CallAfter(seconds, {&object, [&object] { Destroy(object); }});
+    object.GetTransform().CallAfter(seconds, {&object, [doomed = Ref<Object>(object)] { Destroy(doomed.Get()); }});
 }
 
 void SpawnEffect(const ObjectTemplate& effect, Vector3 position, Quaternion rotation) {

@@ -5,7 +5,8 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/text/text.h"
-#include "engine/render/camera.h"
+#include "player/common/face_camera.h"
+#include "player/common/hit_feedback.h"
 #include "tween/cases/image_tween_cases.h"
 #include "tween/cases/ui_tween_cases.h"
 
@@ -45,7 +46,7 @@ void HealthbarBehaviour::FollowUpdate() {
     if (!isInitialised || !parentTransform) return;
 
     healthBarTransform->SetPosition(parentTransform->Position() + defaultOffset);
-    if (const Camera* camera = Camera::Main()) healthBarTransform->SetRotation(camera->GetTransform().Rotation());
+    FaceCamera(*healthBarTransform);
 }
 
 void HealthbarBehaviour::RedrawHealth() {
@@ -106,7 +107,7 @@ float HealthbarBehaviour::HealthShare() const {
 }
 
 void HealthbarBehaviour::ShowHealthNumber() {
-    healthText->SetText(fmt::format("{:.0f}", std::round(targetHealth->CurrentHealth())));
+    healthText->SetText(FormatPoints(targetHealth->CurrentHealth()));
 }
 
 void HealthbarBehaviour::FadePanel(bool isShown) {

@@ -124,7 +124,9 @@ PlayerBulletBehavior& BaseGunBehavior::Shoot(float yaw, float autoDisableTime, b
 }
 
 void BaseGunBehavior::PlayRecoil(Transform& part, float distance, float outTime, float backTime) {
-    const auto easeHome = [this, &part, backTime] { shootTweenCase = DOLocalMoveZ(part, 0.0f, backTime); };
+    const auto easeHome = [this, kicked = Ref<Transform>(part), backTime] {
+        shootTweenCase = DOLocalMoveZ(kicked, 0.0f, backTime);
+    };
 
     KillActive(shootTweenCase);
     shootTweenCase = DOLocalMoveZ(part, -distance, outTime).OnComplete({this, easeHome});

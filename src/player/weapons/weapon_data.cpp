@@ -15,6 +15,7 @@ void WeaponUpgrade::AfterRead(Archive& archive) const {
 void WeaponData::AfterRead(Archive& archive) const {
     archive.Require(!id.empty(), "an id");
     archive.Require(upgrades.size() >= 2, "at least the upgrades of levels 0 and 1");
+    archive.Require(upgrades[1].damage.Lerp(0.5f) > 0, "a damage above 0 at level 1, by which enemies are scaled");
 }
 
 void WeaponData::Init() {

@@ -22,7 +22,7 @@ void BalanceController::Init(const BalanceDatabase& balanceDatabase) {
     WeaponsController::NewWeaponSelected.Add(this, [] { UpdateDifficulty(false); });
 
     UpdateDifficulty(false);
-    if (database->showDebugText) debugText = BalanceDebugText::Create();
+    if (database->ShowDebugText()) debugText = BalanceDebugText::Create();
 }
 
 void BalanceController::OnDestroy() {
@@ -34,14 +34,14 @@ void BalanceController::OnDestroy() {
 
 void BalanceController::UpdateDifficulty(bool highlight) {
     const LevelSystem::LevelData* level = LevelSystem::LevelController::CurrentLevelData();
-    if (!level || !database || database->difficultyPresets.empty() || database->ignoreDifficulty) {
+    if (!level || !database || database->DifficultyPresets().empty() || database->IgnoreDifficulty()) {
         currentDifficulty = &DEFAULT_DIFFICULTY;
         powerRequirement = 1;
     } else {
         powerRequirement = WeaponsController::GetCeilingKeyPower(level->requiredUpg) +
                            CharactersController::GetCeilingUpgradePower(level->requiredUpg);
         upgradesDifference = UpgradesBetween(powerRequirement, CurrentGeneralPower());
-        currentDifficulty = &PickPreset(database->difficultyPresets, upgradesDifference);
+        currentDifficulty = &PickPreset(database->DifficultyPresets(), upgradesDifference);
     }
     BalanceUpdated(highlight);
 }

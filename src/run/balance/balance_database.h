@@ -22,6 +22,10 @@ public:
     std::vector<DifficultySettings> difficultyPresets;
 
     FIELDS(ignoreDifficulty, showDebugText, difficultyPresets)
+
+    bool IgnoreDifficulty() const { return ignoreDifficulty; }
+    bool ShowDebugText() const { return showDebugText; }
+    const std::vector<DifficultySettings>& DifficultyPresets() const { return difficultyPresets; }
 };
 
 }  // namespace Corvane::Brakkan

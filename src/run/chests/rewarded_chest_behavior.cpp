@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/button.h"
-#include "engine/render/camera.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/controls/ui_gamepad_button.h"
+#include "player/common/face_camera.h"
 
 namespace Corvane::Brakkan {
 namespace {
@@ -20,7 +20,7 @@ void RewardedChestBehavior::OnCreate() {
 }
 
 void RewardedChestBehavior::OnLateFrame() {
-    if (const Camera* camera = Camera::Main()) adCanvas->GetTransform().SetRotation(camera->GetTransform().Rotation());
+    FaceCamera(adCanvas->GetTransform());
 }
 
 void RewardedChestBehavior::Init(std::vector<LevelSystem::DropData> drop) {

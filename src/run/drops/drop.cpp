@@ -27,8 +27,13 @@ constexpr float kTouchDelay = 1.0f;
 constexpr float kCurrencyAutoPickDelay = 0.5f;
 constexpr float kCardAutoPickDelay = 0.6f;
 
-// The parts of currency drops that have not appeared yet.
-std::vector<TweenHandle> pendingParts;
+// A part of a currency drop that has not appeared yet.
+struct PendingPart {
+    TweenHandle wait;
+    SimpleCallback spawn;
+};
+
+std::vector<PendingPart> pendingParts;
 
 Vector3 RandomHeading() {
     return {0.0f, Random::Range(0.0f, 360.0f), 0.0f};
@@ -45,15 +50,15 @@ void SpawnCurrencyPart(const DropData& part, Vector3 position, bool isRewarded, 
 }
 
 void SpawnCurrency(const DropData& data, Vector3 position, bool isRewarded, const Drop::SpawnCallback& callback) {
-    std::erase_if(pendingParts, [](const TweenHandle& call) { return !call.IsActive(); });
+    std::erase_if(pendingParts, [](const PendingPart& pending) { return !pending.wait.IsActive(); });
 
     const int partCount = std::min(Random::Range(kFewestParts, kMostParts + 1), data.Amount);
     const std::vector<int> amounts = LevelController::SplitIntEqually(data.Amount, partCount);
     for (std::size_t i = 0; i < amounts.size(); ++i) {
         DropData part = data.Clone();
         part.Amount = amounts[i];
-        const auto spawn = [=] { SpawnCurrencyPart(part, position, isRewarded, callback); };
-        pendingParts.push_back(Tween::DelayedCall(static_cast<float>(i) * kPartInterval, Unowned(spawn)));
+        const SimpleCallback spawn = Unowned([=] { SpawnCurrencyPart(part, position, isRewarded, callback); });
+        pendingParts.push_back({Tween::DelayedCall(static_cast<float>(i) * kPartInterval, spawn), spawn});
     }
 }
 
@@ -166,6 +171,11 @@ void Drop::ThrowItem(BaseDropBehavior& baseDropBehavior, DropFallingStyle fallin
 }
 
 void Drop::AutoCollect() {
+    // A player who waits in the gate leaves while the last enemy is still spilling its drops.
+    for (const PendingPart& pending : std::exchange(pendingParts, {})) {
+        if (KillActive(pending.wait)) pending.spawn();
+    }
+
     for (const auto& pickup : std::vector(activeObjects)) {
         if (pickup && (pickup->IsPicked() || pickup->IsAutoPickable())) pickup->Credit(true);
     }
@@ -176,7 +186,7 @@ void Drop::OnRoomLoaded() {
 }
 
 void Drop::DestroyActiveObjects() {
-    KillActive(std::exchange(pendingParts, {}));
+    for (const PendingPart& pending : std::exchange(pendingParts, {})) KillActive(pending.wait);
     for (const auto& pickup : std::exchange(activeObjects, {})) {
         if (!pickup) continue;
         // One that is on its way to the player has been earned.

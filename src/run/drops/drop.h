@@ -38,7 +38,7 @@ public:
                             float autoPickDelay = -1.0f, bool rewarded = false);
     static void ThrowItem(Brakkan::BaseDropBehavior& baseDropBehavior, DropFallingStyle fallingStyle);
 
-    // Silently credits what still lies in the room or is on its way to the player. The objects stay.
+    // Silently credits what lies in the room, is about to, or is on its way to the player. The objects stay.
     static void AutoCollect();
     static void OnRoomLoaded();
     static void DestroyActiveObjects();

@@ -97,6 +97,18 @@ void LevelController::Unload() {
     state.run = {};
 }
 
+void LevelController::SetCityLoader(CityLoader loader) {
+    state.loadCity = loader;
+}
+
+void LevelController::LoadPedestal(bool isFirstTime) {
+    if (state.activeWorldData) state.cityBehavior = state.loadCity(*state.activeWorldData, isFirstTime);
+}
+
+Ref<City> LevelController::CityBehavior() {
+    return state.cityBehavior;
+}
+
 void LevelController::LoadCurrentLevel() {
     LoadLevel(LevelSave::Get().WorldIndex, LevelSave::Get().LevelIndex);
 }

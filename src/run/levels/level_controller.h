@@ -4,6 +4,8 @@
 #include "run/game_settings.h"
 #include "run/levels/levels_database.h"
 
+class City;
+
 namespace Corvane::Brakkan {
 class BaseEnemyBehavior;
 class CharacterBehaviour;
@@ -46,6 +48,15 @@ public:
     static void CreateLevelObject();
     static Brakkan::CharacterBehaviour& SpawnPlayer();
     static void Unload();
+
+    // ---- The city
+
+    // Cities belong to the menu, which hands over the way to put one into the scene.
+    using CityLoader = Ref<City> (*)(const WorldData& world, bool isFirstTime);
+    static void SetCityLoader(CityLoader loader);
+    // Loads the active world's city, if a world is active: in view with `isFirstTime`, else beside the view.
+    static void LoadPedestal(bool isFirstTime);
+    static Ref<City> CityBehavior();
 
     // ---- The level and its rooms
 

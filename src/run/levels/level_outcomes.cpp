@@ -1,7 +1,6 @@
 // How the level controller ends a level, and what it leaves for the menu.
 
 #include "platform/audio/audio_controller.h"
-#include "platform/audio/music_source.h"
 #include "platform/controls/control.h"
 #include "player/character_behaviour.h"
 #include "player/characters/characters_controller.h"
@@ -20,14 +19,11 @@ using namespace Brakkan;
 
 namespace {
 
-constexpr float kMusicUnderFanfare = 0.2f;  // of its full volume
-
 void Celebrate() {
     UIGame& page = *UIController::GetPage<UIGame>();
-    page.BgGame->SetVolume(kMusicUnderFanfare);
+    page.DuckMusic();
     AudioController::PlaySound(AudioController::GetAudioClips().Winscreen);
     page.BadgeComplete->SetActive(true);
-    page.EnableMusic();
 }
 
 // Where `points` lies between two amounts of experience. With nothing between them, the way is done.

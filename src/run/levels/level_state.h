@@ -28,6 +28,9 @@ struct LevelController::State {
     Ref<Object> backWallCollider;
     Ref<Brakkan::CharacterBehaviour> characterBehaviour;
 
+    CityLoader loadCity = nullptr;
+    Ref<City> cityBehavior;
+
     bool needCharacterSugession = false;
     CharacterSuggestion characterSuggestion;
 

@@ -14,6 +14,10 @@ struct LevelTypeSettings {
     ObjectTemplate previewObject;
 
     FIELDS(levelType, previewObject)
+
+    // The game settings call these as they come and go; a marker needs neither.
+    void Init() const {}
+    void Unload() const {}
 };
 
 }  // namespace Corvane::Brakkan

@@ -52,6 +52,7 @@ void WorldData::Fields(Archive& archive) {
         "GlobalvolumePrefab, backGround, IsDesert",
         name, previewSprite, uniqueWorldMusicClip, worldType, levels, worldCustomObjects, cityPrefab,
         GlobalvolumePrefab, backGround, IsDesert);
+    archive.Field("roomEnvPresets", roomEnvPresets);
     const bool hasGap = std::ranges::any_of(levels, [](const LevelData* level) { return level == nullptr; });
     archive.Require(!levels.empty() && !hasGap, "the names of one or more levels");
 

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "run/levels/level_data.h"
+#include "run/levels/room_environment_preset.h"
 
 namespace Corvane::LevelSystem {
 
@@ -30,7 +31,8 @@ public:
     AudioClip uniqueWorldMusicClip;  // may be empty
     WorldType worldType = WorldType::World_01;
     std::vector<AssetLink<LevelData>> levels;
-    std::vector<LevelItem> items;                      // those of the legend that its file names
+    std::vector<LevelItem> items;  // those of the legend that its file names
+    std::vector<RoomEnvironmentPreset> roomEnvPresets;
     std::vector<CustomObjectData> worldCustomObjects;  // placed in every room
     ObjectTemplate cityPrefab;
     ObjectTemplate GlobalvolumePrefab;  // its light

@@ -31,6 +31,7 @@ namespace {
 constexpr int kDungeonWorldIndex = 1;
 constexpr int kMarkersInFirstRow = 5;
 constexpr float kOtherMarkerScale = 0.8f;
+constexpr float kDuckedMusicVolume = 0.2f;  // of its full volume
 
 const TweenTiming kPauseFade{0.3f, 0.0f, true};
 
@@ -121,6 +122,11 @@ void UIGame::CenterOnRoomFerrow(int index, float duration) {
 
 void UIGame::UpdateCoinsText(int newAmount) {
     coinsText->SetText(CurrencyHelper::Format(newAmount));
+}
+
+void UIGame::DuckMusic() {
+    BgGame->SetVolume(kDuckedMusicVolume);
+    EnableMusic();
 }
 
 void UIGame::EnableMusic() {

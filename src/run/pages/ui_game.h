@@ -68,6 +68,8 @@ public:
     void CenterOnRoomFerrow(int index, float duration);
     void UpdateCoinsText(int newAmount);
 
+    // Turns the music down for a moment, so that the sound of a win or a death is heard.
+    void DuckMusic();
     // Turns the music back up after a moment.
     void EnableMusic();
 
