@@ -2,6 +2,12 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/scene.h"
+#include "player/character_behaviour.h"
+#include "player/characters/character_data.h"
+#include "player/characters/characters_controller.h"
+#include "player/weapons/weapon_data.h"
+#include "player/weapons/weapons_controller.h"
+#include "run/balance/balance_controller.h"
 #include "run/game_controller.h"
 #include "run/levels/level_save.h"
 #include "run/rooms/active_room.h"
@@ -35,6 +41,14 @@ void DisarmBosses(LevelData& level) {
     }
 }
 
+void EnterLevel(int worldIndex, int levelIndex) {
+    LevelSave::Get().WorldIndex = worldIndex;
+    LevelSave::Get().LevelIndex = levelIndex;
+    Scene::Load("Game");
+    RunFrames();
+    ASSERT_TRUE(RunUntil(&GameController::IsGameActive));
+}
+
 class ShippedLevels : public testing::TestWithParam<int> {};
 
 }  // namespace
@@ -44,11 +58,7 @@ TEST_P(ShippedLevels, EveryGateEnemyAndChestOfTheWorldCanBeWalkedTo) {
     const WorldData& world = LevelController::GetLevelsDatabase().GetWorld(GetParam());
     for (int index = 0; index < std::ssize(world.levels); ++index) {
         DisarmBosses(*world.levels[index]);
-        LevelSave::Get().WorldIndex = GetParam();
-        LevelSave::Get().LevelIndex = index;
-        Scene::Load("Game");
-        RunFrames();
-        ASSERT_TRUE(RunUntil(&GameController::IsGameActive));
+        EnterLevel(GetParam(), index);
 
         while (GameController::IsGameActive()) {
             SCOPED_TRACE(fmt::format("{} {}, room {}", world.name, index + 1, LevelController::CurrentRoomIndex() + 1));
@@ -56,6 +66,19 @@ TEST_P(ShippedLevels, EveryGateEnemyAndChestOfTheWorldCanBeWalkedTo) {
             KillAllEnemies();
             LeaveRoom();
         }
+    }
+}
+
+TEST_P(ShippedLevels, StandingStillLosesFromTheThirdLevelOn) {
+    StartMenu();
+    const WorldData& world = LevelController::GetLevelsDatabase().GetWorld(GetParam());
+    for (int index = GetParam() == 0 ? 2 : 0; index < std::ssize(world.levels); ++index) {
+        const int step = world.levels[index]->requiredUpg;
+        CharactersController::SelectedCharacter()->Save()->UpgradeLevel = step;
+        WeaponsController::GetCurrentWeapon()->Save()->UpgradeLevel = step + 1;
+        EnterLevel(GetParam(), index);
+        ASSERT_EQ(BalanceController::UpgradesDifference(), 0);
+        EXPECT_TRUE(RunUntil(&CharacterBehaviour::IsDead, 60.0f)) << world.name << " " << index + 1;
     }
 }
 

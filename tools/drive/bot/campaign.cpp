@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "menu/city/city.h"
 #include "menu/track/progresson_level_ui.h"
+#include "player/abilities/ability_manager.h"
 #include "player/characters/character_data.h"
 #include "player/characters/characters_controller.h"
 #include "player/weapons/weapon_data.h"
@@ -57,6 +58,20 @@ std::optional<Offer> CheapestOffer() {
     return cheapest;
 }
 
+// Coins then go further on abilities.
+bool IsWellAhead() {
+    return BalanceController::UpgradesDifference() < 0;
+}
+
+const AbilityData* CheapestAbility() {
+    const AbilityData* cheapest = nullptr;
+    for (const AbilityData& ability : AbilityManager::Instance->abilities) {
+        const Abilities* next = ability.NextLevel();
+        if (next && (!cheapest || next->CoinsAmount < cheapest->NextLevel()->CoinsAmount)) cheapest = &ability;
+    }
+    return cheapest;
+}
+
 }  // namespace
 
 void Campaign::Play() {
@@ -70,6 +85,7 @@ void Campaign::Play() {
         int purchases = BuyTrackEntries();
         Build();
         purchases += BuyUpgrades();
+        purchases += BuyAbilities();
         fmt::print("{:7}{:8}{:6}\n", coins, purchases, Coins());
     }
     fmt::print("campaign: {} levels won, {} of them at the first try\n", levelsWon, firstTryWins);
@@ -112,16 +128,17 @@ int Campaign::BuyTrackEntries() {
     for (const ProgressonLevelUi* entry : Scene::FindComponents<ProgressonLevelUi>()) {
         const std::optional<Vector2> button = CanvasQueries::TapPoint(entry->bayBtn->GetObject());
         if (!entry->IsOnSale() || !button || entry->ExpLevel->coinsRequired > Coins()) continue;
+        const int coinsBefore = Coins();
         PressAt(driver, *button, 0.0f);
-        ++purchases;
         AnswerPrompts();
+        purchases += Coins() < coinsBefore ? 1 : 0;
     }
     return purchases;
 }
 
 int Campaign::BuyUpgrades() {
     int purchases = 0;
-    for (auto offer = CheapestOffer(); offer && offer->price <= Coins(); offer = CheapestOffer()) {
+    for (auto offer = CheapestOffer(); offer && offer->price <= Coins() && !IsWellAhead(); offer = CheapestOffer()) {
         const int coinsBefore = Coins();
         Tap(offer->page);
         driver.RunSeconds(2.5f);  // a newly unlocked card is revealed first
@@ -131,6 +148,25 @@ int Campaign::BuyUpgrades() {
         Tap("Close");
         GoHome();
         if (!isBought) break;
+        ++purchases;
+    }
+    return purchases;
+}
+
+int Campaign::BuyAbilities() {
+    int purchases = 0;
+    // While an upgrade is wanted, the coins are saved for that.
+    while (AbilityManager::AreUnlocked() && (IsWellAhead() || !CheapestOffer())) {
+        const AbilityData* ability = CheapestAbility();
+        if (!ability || ability->NextLevel()->CoinsAmount > Coins()) break;
+        Tap("Abilities");
+        driver.RunSeconds(1.0f);
+        Tap(ability->Name);
+        driver.RunSeconds(0.5f);
+        Tap(fmt::format("UPGRADE {}", ability->NextLevel()->CoinsAmount));
+        Tap("Close");
+        driver.RunSeconds(0.5f);
+        GoHome();
         ++purchases;
     }
     return purchases;

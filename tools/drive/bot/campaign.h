@@ -19,6 +19,7 @@ private:
     void LeaveWonLevel();
     int BuyTrackEntries();
     int BuyUpgrades();
+    int BuyAbilities();
     void Build();
     void GoHome();
     void AnswerPrompts();

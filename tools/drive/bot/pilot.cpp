@@ -49,7 +49,7 @@ float DistanceFromLine(Vector3 point, Vector3 start, Vector3 end) {
 bool HasLineOfFire(Vector3 from, Vector3 to) {
     static const LayerMask obstacles = LayerMask::Named({"Obstacle"});
     // The muzzle is off centre, so a line that only just clears a corner is no good.
-    const Vector3 aside = Normalized(glm::cross(kUp, to - from)) * 0.45f;
+    const Vector3 aside = Normalized(glm::cross(kUp, to - from)) * 0.3f;
     return std::ranges::none_of(std::array{aside, -aside}, [&](Vector3 offset) {
         return Physics::Raycast(from + offset + kUp, to - from, Distance(from, to), obstacles).has_value();
     });
@@ -72,6 +72,7 @@ const BaseEnemyBehavior* Quarry(Vector3 from) {
 Vector3 Pilot::ChooseDirection() {
     LookAround();
     const Vector3 wanted = WantedDirection();
+    secondsWithoutShot = wanted == kZero || enemies.empty() ? 0.0f : secondsWithoutShot + kReactionTime;
     Vector3 best = kZero;
     float bestScore = Score(kZero, wanted);
     for (int index = 0; index <= kDirections; ++index) {
@@ -175,7 +176,9 @@ float Pilot::Danger(Vector3 direction) const {
 }
 
 float Pilot::Score(Vector3 direction, Vector3 wanted) const {
-    float score = glm::dot(direction, wanted) * 1.5f - Danger(direction);
+    // The longer it has gone without a shot, the more it will risk to get one.
+    const float urge = 1.5f + std::min(secondsWithoutShot, 4.0f);
+    float score = glm::dot(direction, wanted) * urge - Danger(direction);
     if (direction == kZero) return score;
 
     // The way itself leads round things; any other step must not run into them.

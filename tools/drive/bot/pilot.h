@@ -42,6 +42,7 @@ private:
 
     Vector3 position;
     Vector3 heading;
+    float secondsWithoutShot = 0.0f;
     std::vector<Shot> shots;
     std::vector<Blast> blasts;
     std::vector<Beam> beams;
