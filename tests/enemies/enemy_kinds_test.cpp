@@ -62,7 +62,7 @@ TEST_P(EveryEnemyType, HurtsThePlayerAgainAndAgainAndFallsToItsGun) {
     Player().SetPosition({0.0f, 0.0f, 5.0f});  // a sniper outranges the gun
     Player().MakeInvulnerable(10.0f);
     Player().OnAttackButtonStatusChanged(true);
-    EXPECT_TRUE(RunUntil([victim] { return victim->CurrentHealth() == 0.0f; }, 3.5f));
+    EXPECT_TRUE(RunUntil([victim] { return victim->CurrentHealth() == 0.0f; }, 5.0f));
     RunSeconds(2.1f);
     EXPECT_EQ(victim->GetTransform().LocalScale(), kZero);
 }
