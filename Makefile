@@ -51,6 +51,7 @@ sanitize-threads: setup
 lint:
 	@tools/setup/install.sh build lint
 	tools/lint/check_layers.py
+	tools/lint/check_headers.py
 	@echo $(SOURCES) | xargs -P $(JOBS) -n 40 clang-format --dry-run --Werror
 	@cmake --preset release --log-level=WARNING >/dev/null
 	tools/lint/tidy.py build/release

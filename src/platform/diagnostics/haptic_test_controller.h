@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "platform/haptics/haptic.h"
 #include "platform/haptics/haptic_handler.h"
 
 namespace Corvane {
@@ -11,12 +10,12 @@ class HapticTestController : public Component {
 public:
     HapticHandler longHapticHandler;
 
-    void Play() { Haptic::Play(0.3f, 1.0f); }
-    void PlayLong() { longHapticHandler.Play(); }
-    void PlayLight() { Haptic::Play(Haptic::HAPTIC_LIGHT); }
-    void PlayMedium() { Haptic::Play(Haptic::HAPTIC_MEDIUM); }
-    void PlayHard() { Haptic::Play(Haptic::HAPTIC_HARD); }
-    void PlayPattern() { Haptic::Play(Haptic::PATTERN_LIGHT); }
+    void Play();
+    void PlayLong();
+    void PlayLight();
+    void PlayMedium();
+    void PlayHard();
+    void PlayPattern();
 };
 
 }  // namespace Corvane

@@ -1,0 +1,16 @@
+// The headers that neither the game nor a test includes, so that the build compiles them all the same.
+
+#include "core/diagnostics/networks.h"
+#include "core/pools/pool_scene_holder.h"
+#include "core/timing/count_timer.h"
+#include "core/utilities/enum_utils.h"
+#include "core/utilities/layer_mask_helper.h"
+#include "core/utilities/rect_transform_extension.h"
+#include "core/utilities/runtime_editor_utils.h"
+#include "core/utilities/unique_id_utils.h"
+#include "core/values/json_date_time.h"
+#include "core/values/scene_object.h"
+#include "enemies/capsule_size.h"
+#include "menu/strip/start_point_handles.h"
+#include "player/common/trail_particle_behaviour.h"
+#include "ui/field_attributes.h"
