@@ -1,5 +1,6 @@
 #include "content/ads/test_ad_screens.h"
 
+#include "content/controls/control_widgets.h"
 #include "content/kit/kit.h"
 #include "engine/scene/object_template.h"
 #include "platform/ads/providers/ad_dummy_controller.h"
@@ -24,13 +25,20 @@ Object& BuildScreen(kit::Parent parent, std::string name, std::string_view title
     return kit::Hidden(screen).GetObject();
 }
 
-// The controller makes it react as soon as it is touched.
-Object& BuildButton(kit::Parent parent, std::string name, std::string_view text, kit::Tone tone, const Place& place) {
-    return kit::Named(std::move(name), kit::ButtonFace(parent, text, tone, place).face).GetObject();
+// The controller answers the touch and reads the gamepad, so the badge belongs to no group and only shows its icon.
+Object& Badged(Button& button, GamepadButtonType type) {
+    AddGamepadBadge(button, type, UIGamepadButtonTag::None);
+    return button.GetObject();
 }
 
 Object& BuildCloseButton(kit::Parent parent, float y) {
-    return BuildButton(parent, "Close Button", "CLOSE", kit::Tone::Red, at::Center(0, y, 440, kit::kButtonHeight));
+    Button& button = kit::Button(parent, "CLOSE", kit::Tone::Red, at::Center(0, y, 440, kit::kButtonHeight));
+    return Badged(kit::Named("Close Button", button), GamepadButtonType::B);
+}
+
+Object& BuildRewardButton(kit::Parent parent, float y) {
+    Button& button = kit::Button(parent, "GET REWARD", kit::Tone::Green, at::Center(0, y, 680, kit::kMainButtonHeight));
+    return Badged(kit::Named("Get Reward Button", button), GamepadButtonType::A);
 }
 
 Object& BuildTestAdScreens(Transform* parent) {
@@ -49,8 +57,7 @@ Object& BuildTestAdScreens(Transform* parent) {
 
     Object& video = BuildScreen(canvas, "Rewarded Video", "TEST REWARDED VIDEO", "icons/gift");
     controller.rewardedVideoObject = video;
-    controller.rewardedVideoRewardButton = BuildButton(video, "Get Reward Button", "GET REWARD", kit::Tone::Green,
-                                                       at::Center(0, -320, 680, kit::kMainButtonHeight));
+    controller.rewardedVideoRewardButton = BuildRewardButton(video, -320);
     controller.rewardedVideoCloseButton = BuildCloseButton(video, -530);
     return canvas;
 }

@@ -13,6 +13,8 @@ namespace Corvane {
 struct AdDummyContainer {
     BannerPosition bannerPosition = BannerPosition::Bottom;
     FIELDS(bannerPosition)
+
+    BannerPosition GetBannerPosition() const { return bannerPosition; }
 };
 
 struct AdMobContainer {
@@ -38,6 +40,21 @@ struct AdMobContainer {
     FIELDS(androidAppId, iosAppId, androidBannerID, iOSBannerID, androidInterstitialID, iOSInterstitialID,
            androidRewardedVideoID, iOSRewardedVideoID, useAppOpenAd, androidAppOpenAdID, iOSAppOpenAdID,
            appOpenAdExpirationHoursTime, bannerType, bannerPosition)
+
+    const std::string& AndroidAppId() const { return androidAppId; }
+    const std::string& IOSAppId() const { return iosAppId; }
+    const std::string& AndroidBannerID() const { return androidBannerID; }
+    const std::string& IOSBannerID() const { return iOSBannerID; }
+    const std::string& AndroidInterstitialID() const { return androidInterstitialID; }
+    const std::string& IOSInterstitialID() const { return iOSInterstitialID; }
+    const std::string& AndroidRewardedVideoID() const { return androidRewardedVideoID; }
+    const std::string& IOSRewardedVideoID() const { return iOSRewardedVideoID; }
+    bool UseAppOpenAd() const { return useAppOpenAd; }
+    const std::string& AndroidAppOpenAdID() const { return androidAppOpenAdID; }
+    const std::string& IOSAppOpenAdID() const { return iOSAppOpenAdID; }
+    int AppOpenAdExpirationHoursTime() const { return appOpenAdExpirationHoursTime; }
+    BannerPlacementType BannerType() const { return bannerType; }
+    BannerPosition GetBannerPosition() const { return bannerPosition; }
 };
 ENUM_NAMES(AdMobContainer::BannerPlacementType, Banner, MediumRectangle, IABBanner, Leaderboard)
 

@@ -40,6 +40,27 @@ struct AdsSettings {
            isUMPEnabled, umpTagForUnderAgeOfConsent, umpDebugMode, umpDebugRegion, isIDFAEnabled, trackingDescription,
            adMobContainer, torvelAdsContainer, levelPlayContainer, dummyContainer)
 
+    AdProvider BannerType() const { return bannerType; }
+    AdProvider InterstitialType() const { return interstitialType; }
+    AdProvider RewardedVideoType() const { return rewardedVideoType; }
+    bool LoadAdsOnStart() const { return loadAdsOnStart; }
+    float InterstitialFirstStartDelay() const { return interstitialFirstStartDelay; }
+    float InterstitialStartDelay() const { return interstitialStartDelay; }
+    float InterstitialShowingDelay() const { return interstitialShowingDelay; }
+    bool AutoShowInterstitial() const { return autoShowInterstitial; }
+    float LoadingAdDuration() const { return loadingAdDuration; }
+    const std::string& LoadingMessage() const { return loadingMessage; }
+    bool IsUMPEnabled() const { return isUMPEnabled; }
+    bool UMPTagForUnderAgeOfConsent() const { return umpTagForUnderAgeOfConsent; }
+    bool UMPDebugMode() const { return umpDebugMode; }
+    ConsentDebugRegion UMPDebugRegion() const { return umpDebugRegion; }
+    bool IsIDFAEnabled() const { return isIDFAEnabled; }
+    const std::string& TrackingDescription() const { return trackingDescription; }
+    const AdMobContainer& GetAdMobContainer() const { return adMobContainer; }
+    const TorvelAdsLegacyContainer& TorvelAdsContainer() const { return torvelAdsContainer; }
+    const LevelPlayContainer& GetLevelPlayContainer() const { return levelPlayContainer; }
+    const AdDummyContainer& DummyContainer() const { return dummyContainer; }
+
     bool IsSelected(AdProvider provider) const {
         return bannerType == provider || interstitialType == provider || rewardedVideoType == provider;
     }

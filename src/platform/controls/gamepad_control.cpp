@@ -25,9 +25,12 @@ constexpr std::array kButtons{
     GamepadButton::Select,
 };
 
+bool areButtonsWithheld = false;
+
 ButtonState StateOf(GamepadButtonType button) {
     const Gamepad* gamepad = Gamepad::Current();
-    return gamepad ? gamepad->Get(kButtons.at(static_cast<std::size_t>(button))) : ButtonState{};
+    if (!gamepad || areButtonsWithheld) return {};
+    return gamepad->Get(kButtons.at(static_cast<std::size_t>(button)));
 }
 
 }  // namespace
@@ -39,6 +42,14 @@ bool GamepadControl::WasButtonPressedThisFrame(GamepadButtonType button) {
 
 bool GamepadControl::WasButtonReleasedThisFrame(GamepadButtonType button) {
     return StateOf(button).wasReleased;
+}
+
+void GamepadControl::WithholdButtons(bool withhold) {
+    areButtonsWithheld = withhold;
+}
+
+bool GamepadControl::AreButtonsWithheld() {
+    return areButtonsWithheld;
 }
 
 void GamepadControl::DisableMovementControl() {

@@ -14,6 +14,10 @@ public:
     static bool WasButtonPressedThisFrame(GamepadButtonType button);
     static bool WasButtonReleasedThisFrame(GamepadButtonType button);
 
+    // For something that covers the whole game and reads the gamepad itself: meanwhile both of the above are false.
+    static void WithholdButtons(bool withhold);
+    static bool AreButtonsWithheld();
+
     void DisableMovementControl() override;
 
     void OnFrame() override;

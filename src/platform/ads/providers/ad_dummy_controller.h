@@ -3,11 +3,13 @@
 #include "engine/scene/object.h"
 #include "platform/ads/ads_settings.h"
 
+class Gamepad;
 class RectTransform;
 
 namespace Corvane {
 
 // The test provider's screens, which stand in for real advertisements above everything else. They start hidden.
+// While one is up it has the gamepad's buttons to itself: A takes the reward, and B closes it.
 class AdDummyController : public Component {
 public:
     // The registered template that gives them their look.
@@ -26,8 +28,10 @@ public:
 
     void Init(const AdsSettings& settings);
 
+    void OnLateFrame() override;
+
 private:
-    void OnPress(Object& button, Callback<> action);
+    void AnswerWith(const Gamepad& gamepad);
     void CloseInterstitial();
     void CloseRewardedVideo(bool isRewardDue);
 };
