@@ -19,6 +19,9 @@ using CurrencyCallback = Callback<Currency&, int>;
 // How a currency appears in a room and in a strip of balance panels.
 class CurrencyData {
 public:
+    // Called once at start-up. There is nothing to prepare so far.
+    void Init(Currency& /*currency*/) {}
+
     const ObjectTemplate& DropModel() const { return dropModel; }
     AudioClip DropPickupSound() const { return dropPickupSound; }
     bool DisplayAlways() const { return displayAlways; }
@@ -64,6 +67,7 @@ public:
     void SetAmount(int amount) { save->amount = amount; }
     std::string AmountFormatted() const;
 
+    void Init() { data.Init(*this); }
     void SetSave(Save* record) { save = record; }
     void InvokeChangeEvent(int difference) { OnCurrencyChanged(*this, difference); }
 

@@ -10,19 +10,10 @@
 namespace Corvane {
 namespace {
 
-int Saturate(std::int64_t value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-}
-
 void Store(Currency& currency, int amount, int difference) {
     currency.SetAmount(amount);
     SaveController::MarkAsSaveIsRequired();
     currency.InvokeChangeEvent(difference);
-}
-
-void Change(Currency& currency, std::int64_t difference) {
-    Store(currency, Saturate(currency.Amount() + difference), Saturate(difference));
 }
 
 void AttachSave(Currency& currency) {
@@ -39,6 +30,7 @@ void CurrencyController::Init(CurrencyDatabase& database) {
     if (isInitialized) return;
 
     currencies = database.Currencies();
+    for (Currency& currency : currencies) currency.Init();
     for (std::size_t index = 0; index < currencies.size(); ++index) {
         const CurrencyType type = currencies[index].GetCurrencyType();
         if (currenciesLink.try_emplace(type, index).second) {
@@ -78,11 +70,11 @@ void CurrencyController::Set(CurrencyType currencyType, int amount) {
 }
 
 void CurrencyController::Add(CurrencyType currencyType, int amount) {
-    Change(GetCurrency(currencyType), amount);
+    Store(GetCurrency(currencyType), SaturatingAdd(Get(currencyType), amount), amount);
 }
 
 void CurrencyController::Substract(CurrencyType currencyType, int amount) {
-    Change(GetCurrency(currencyType), -std::int64_t{amount});
+    Store(GetCurrency(currencyType), SaturatingSubtract(Get(currencyType), amount), SaturatingSubtract(0, amount));
 }
 
 void CurrencyController::SubscribeGlobalCallback(const CurrencyCallback& callback) {

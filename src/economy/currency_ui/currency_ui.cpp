@@ -16,11 +16,6 @@ constexpr float kCollapseTime = 0.3f;  // seconds
 
 }  // namespace
 
-Vector2 CurrencyUIHelper::GetPanelSize(int charactersCount) {
-    const bool isInTable = charactersCount >= 0 && std::cmp_less(charactersCount, PANEL_SIZES.size());
-    return isInTable ? PANEL_SIZES[charactersCount] : PANEL_SIZES.back();
-}
-
 RectTransform& CurrencyUI::GetRectTransform() const {
     return RectOf(*this);
 }

@@ -1,33 +1,19 @@
 #pragma once
 
-#include <array>
-
 #include "economy/currencies/currency.h"
 #include "engine/scene/object.h"
 #include "tween/tween_handle.h"
+#include "ui/ui_helper.h"
 
 class CanvasGroup;
 class Image;
 class LayoutElement;
-class RectTransform;
 class Text;
 
 namespace Corvane {
 
-// The sizes of a balance panel, which grows with its number.
-class CurrencyUIHelper {
-public:
-    static constexpr float PANEL_HEIGHT = 115.0f;
-    static constexpr std::array<Vector2, 6> PANEL_SIZES{{{200.0f, PANEL_HEIGHT},
-                                                         {215.0f, PANEL_HEIGHT},
-                                                         {240.0f, PANEL_HEIGHT},
-                                                         {268.0f, PANEL_HEIGHT},
-                                                         {285.0f, PANEL_HEIGHT},
-                                                         {300.0f, PANEL_HEIGHT}}};
-
-    // By the number of characters after the first. Outside the table it is the widest.
-    static Vector2 GetPanelSize(int charactersCount);
-};
+// The sizes of a balance panel, by the number of characters after the first.
+using CurrencyUIHelper = Brakkan::UIHelper;
 
 // One balance in the strip of a CurrencyUIController. It fades in and out, and gives up its room as it goes.
 class CurrencyUI : public Component {

@@ -12,7 +12,7 @@ namespace {
 
 bool IsPriceMode() {
     const AdsSettings* settings = Monetization::GetAdsSettings();
-    return settings && settings->rewardedVideoType == AdProvider::Disable;
+    return settings && settings->RewardedVideoType() == AdProvider::Disable;
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ public:
     void Redraw();
     // Forgets the owner and the price, and hides the button.
     void Clear();
+    // The button does not follow the balance: its owner calls Redraw.
+    void OnCurrencyChanged(Currency& /*currency*/, int /*difference*/) {}
 
 private:
     void OnButtonClicked();

@@ -13,11 +13,6 @@ constexpr std::string_view kEnergyKey = "CurrentEnergy";
 constexpr std::string_view kRefillTimeKey = "NextRefillTime";
 constexpr int kGift = 50;
 
-int SaturatedSum(std::int64_t first, std::int64_t second) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(first + second, Limits::min(), Limits::max()));
-}
-
 }  // namespace
 
 void EnergyManager::OnCreate() {
@@ -47,7 +42,7 @@ void EnergyManager::EnergyConsume() {
 }
 
 void EnergyManager::AddEnergy(int amount) {
-    currentEnergy = SaturatedSum(currentEnergy, amount);
+    currentEnergy = SaturatingAdd(currentEnergy, amount);
     Save();
 }
 
@@ -83,7 +78,7 @@ Routine EnergyManager::CheckEverySecond() {
 // However long the player was away, that counts as one step.
 void EnergyManager::CheckTimer() {
     if (currentEnergy >= config.maxEnergy || Calendar::UtcNow() < nextRefillTime) return;
-    currentEnergy = std::min(SaturatedSum(currentEnergy, config.refillAmount), config.maxEnergy);
+    currentEnergy = std::min(SaturatingAdd(currentEnergy, config.refillAmount), config.maxEnergy);
     StartInterval();
     Save();
     Log::Info("Energy refilled: {0}", currentEnergy);

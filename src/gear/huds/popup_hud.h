@@ -15,6 +15,11 @@ public:
     // Loaded, but not shown, if it has never been opened.
     GearDetailItemPopup* GetGearDetailItemPopup();
 
+    // No popup asks for confirmation, so this shows nothing and neither action runs.
+    void ShowConfirm(const Callback<>& /*successAction*/, const Callback<>& /*failAction*/, std::string_view /*title*/,
+                     std::string_view /*content*/, std::string_view /*btnConfirmTitle*/,
+                     std::string_view /*btnCancelTitle*/, bool /*hideOnYes*/) {}
+
     void OnCreate() override;
 
 private:

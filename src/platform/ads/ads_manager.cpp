@@ -22,8 +22,8 @@ AdsState& state = AdsState::Get();
 void ScheduleFirstInterstitial() {
     const bool isFirstLaunch = !Preferences::HasKey(AdsManager::FIRST_LAUNCH_PREFS);
     if (isFirstLaunch) Preferences::SetInt(AdsManager::FIRST_LAUNCH_PREFS, 1);
-    AdsManager::SetInterstitialDelayTime(isFirstLaunch ? state.settings->interstitialFirstStartDelay
-                                                       : state.settings->interstitialStartDelay);
+    AdsManager::SetInterstitialDelayTime(isFirstLaunch ? state.settings->InterstitialFirstStartDelay()
+                                                       : state.settings->InterstitialStartDelay());
 }
 
 void WarnIfInactive(std::string_view kind, AdProvider provider) {
@@ -38,9 +38,9 @@ void ActivateSelectedProviders(const MonetizationSettings& monetizationSettings)
         handler->LinkSettings(monetizationSettings);
         state.advertisingActiveModules[handler->ProviderType()] = handler.get();
     }
-    WarnIfInactive("Banner", state.settings->bannerType);
-    WarnIfInactive("Interstitial", state.settings->interstitialType);
-    WarnIfInactive("Rewarded Video", state.settings->rewardedVideoType);
+    WarnIfInactive("Banner", state.settings->BannerType());
+    WarnIfInactive("Interstitial", state.settings->InterstitialType());
+    WarnIfInactive("Rewarded Video", state.settings->RewardedVideoType());
 }
 
 Routine StartProviders(bool loadAds) {
@@ -58,7 +58,7 @@ Routine StartProviders(bool loadAds) {
 }
 
 void InitializeModules() {
-    state.executor->StartRoutine(StartProviders(state.settings->loadAdsOnStart));
+    state.executor->StartRoutine(StartProviders(state.settings->LoadAdsOnStart()));
 }
 
 void HandOverNextTask() {
@@ -85,14 +85,15 @@ bool LoadFirstAds() {
     if (state.isFirstAdLoaded) return true;
 
     const AdsSettings& settings = *state.settings;
-    for (const AdProvider provider : {settings.bannerType, settings.interstitialType, settings.rewardedVideoType}) {
+    for (const AdProvider provider :
+         {settings.BannerType(), settings.InterstitialType(), settings.RewardedVideoType()}) {
         if (provider != AdProvider::Disable && !AdsManager::IsModuleInititalized(provider)) return false;
     }
 
-    if (settings.rewardedVideoType != AdProvider::Disable) AdsManager::RequestRewardBasedVideo();
+    if (settings.RewardedVideoType() != AdProvider::Disable) AdsManager::RequestRewardBasedVideo();
     if (AdsManager::IsForcedAdEnabled()) {
-        if (settings.interstitialType != AdProvider::Disable) AdsManager::RequestInterstitial();
-        if (settings.bannerType != AdProvider::Disable) AdsManager::ShowBanner();
+        if (settings.InterstitialType() != AdProvider::Disable) AdsManager::RequestInterstitial();
+        if (settings.BannerType() != AdProvider::Disable) AdsManager::ShowBanner();
     }
     state.isFirstAdLoaded = true;
     return true;
@@ -118,7 +119,7 @@ void RunMainThreadEvents() {
 }
 
 bool RequireConsentEnabled() {
-    if (state.settings && state.settings->isUMPEnabled) return true;
+    if (state.settings && state.settings->IsUMPEnabled()) return true;
     VerboseAdsLog::Warning("[AdsManager]: UMP is disabled in Monetization Settings!");
     return false;
 }
@@ -143,8 +144,8 @@ void AdsManager::Init(const MonetizationSettings& monetizationSettings) {
     ScheduleFirstInterstitial();
     ActivateSelectedProviders(monetizationSettings);
 
-    if (state.settings->isUMPEnabled) QueueTask(std::make_shared<UMPLoadingTask>(monetizationSettings));
-    if (state.settings->isIDFAEnabled) QueueTask(std::make_shared<IDFALoadingTask>());
+    if (state.settings->IsUMPEnabled()) QueueTask(std::make_shared<UMPLoadingTask>(monetizationSettings));
+    if (state.settings->IsIDFAEnabled()) QueueTask(std::make_shared<IDFALoadingTask>());
     if (state.loadingTasks.empty()) {
         InitializeModules();
     } else {
@@ -161,7 +162,7 @@ void AdsManager::TryToLoadFirstAds() {
 void AdsManager::AdEventExecutor::OnFrame() {
     RunMainThreadEvents();
 
-    if (state.settings && state.settings->autoShowInterstitial && state.lastInterstitialTime < Time::PreciseNow()) {
+    if (state.settings && state.settings->AutoShowInterstitial() && state.lastInterstitialTime < Time::PreciseNow()) {
         ShowInterstitial({}, false);
         ResetInterstitialDelayTime();
     }

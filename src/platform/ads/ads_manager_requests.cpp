@@ -42,18 +42,18 @@ AdProviderHandler* RewardedVideoHandler() {
 // The wait is in real time, because a paused game asks for videos too.
 void ShowAfterLoadingPanel(const SimpleCallback& show) {
     KillActive(state.delayTweenCase);
-    if (state.settings->loadingAdDuration <= 0.0f) {
+    if (state.settings->LoadingAdDuration() <= 0.0f) {
         show();
         return;
     }
 
     SystemMessage::ShowLoadingPanel();
-    SystemMessage::ChangeLoadingMessage(state.settings->loadingMessage);
+    SystemMessage::ChangeLoadingMessage(state.settings->LoadingMessage());
     const auto finish = [show] {
         show();
         SystemMessage::HideLoadingPanel();
     };
-    state.delayTweenCase = Tween::DelayedCall(state.settings->loadingAdDuration, Unowned(finish), true);
+    state.delayTweenCase = Tween::DelayedCall(state.settings->LoadingAdDuration(), Unowned(finish), true);
 }
 
 // The result goes to the request that it belongs to, even if another has been made by the time it is delivered.
@@ -133,7 +133,7 @@ void AdsManager::SetInterstitialDelayTime(float time) {
 }
 
 void AdsManager::ResetInterstitialDelayTime() {
-    if (state.settings) SetInterstitialDelayTime(state.settings->interstitialShowingDelay);
+    if (state.settings) SetInterstitialDelayTime(state.settings->InterstitialShowingDelay());
 }
 
 bool AdsManager::CheckInterstitialTime() {

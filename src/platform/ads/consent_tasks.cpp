@@ -6,7 +6,7 @@
 namespace Corvane {
 
 void UMPLoadingTask::OnTaskActivated() {
-    if (!settings.adsSettings->isUMPEnabled) {
+    if (!settings.adsSettings->IsUMPEnabled()) {
         VerboseAdsLog::Info("[AdsManager]: UMP is disabled. Task is skipped.");
         CompleteTask(CompleteStatus::Skipped);
         return;
@@ -23,9 +23,9 @@ void UMPLoadingTask::OnTaskActivated() {
 ConsentRequest UMPLoadingTask::MakeRequest() const {
     const AdsSettings& ads = *settings.adsSettings;
     ConsentRequest request;
-    request.isUnderAgeOfConsent = ads.umpTagForUnderAgeOfConsent;
-    if (ads.umpDebugMode) {
-        request.debugSettings = ConsentRequest::DebugSettings{ads.umpDebugRegion, settings.testDevices};
+    request.isUnderAgeOfConsent = ads.UMPTagForUnderAgeOfConsent();
+    if (ads.UMPDebugMode()) {
+        request.debugSettings = ConsentRequest::DebugSettings{ads.UMPDebugRegion(), settings.testDevices};
     }
     return request;
 }

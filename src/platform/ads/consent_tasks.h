@@ -23,6 +23,9 @@ private:
 
 // The step that asks for leave to track. This platform has nothing to ask.
 class IDFALoadingTask : public LoadingTask {
+public:
+    void CheckStatus() {}  // with no question there is no answer to wait for
+
 private:
     void OnTaskActivated() override { CompleteTask(CompleteStatus::Skipped); }
 };

@@ -9,7 +9,7 @@ namespace {
 
 bool NeedsBannerBand() {
     const AdsSettings* ads = Monetization::GetAdsSettings();
-    return ads && ads->bannerType != AdProvider::Disable && AdsManager::IsForcedAdEnabled();
+    return ads && ads->BannerType() != AdProvider::Disable && AdsManager::IsForcedAdEnabled();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "platform/audio/audio_clip_handler.h"
 
-#include "engine/scene/game_time.h"
 #include "platform/audio/audio_controller.h"
 #include "tween/tween.h"
 
@@ -16,13 +15,9 @@ void AudioClipHandler::Unload() {
 }
 
 void AudioClipHandler::Play(AudioClip clip, std::optional<Vector3> position) {
-    float pitch = 1.0f;
-    if (advancedSettings) {
-        const float now = Time::Now();
-        if (now < lastPlayedTime + minDelay) return;
-        lastPlayedTime = now;
-        if (dynamicPitch) pitch = StepPitch(now);
-    }
+    if (advancedSettings && !pacer.Accept(minDelay)) return;
+    const bool climbs = advancedSettings && dynamicPitch;
+    const float pitch = climbs ? pitchRange.Lerp(pacer.Climb(pitchSteps, pitchResetTime)) : 1.0f;
 
     if (UsesCustomSource()) {
         customAudioSource->SetClip(clip);
@@ -45,12 +40,6 @@ TweenHandle AudioClipHandler::DoVolume(float volume, float duration) {
     KillActive(volumeCase);
     volumeCase = Tween::DoFloat(clipVolume, volume, duration, {this, &AudioClipHandler::SetClipVolume});
     return volumeCase;
-}
-
-float AudioClipHandler::StepPitch(float now) {
-    currentPitchStep = now > lastPitchStepTime ? 0 : currentPitchStep + 1;
-    lastPitchStepTime = now + pitchResetTime;
-    return pitchRange.Lerp(static_cast<float>(currentPitchStep) / static_cast<float>(std::max(pitchSteps, 1)));
 }
 
 void AudioClipHandler::SetClipVolume(float volume) {

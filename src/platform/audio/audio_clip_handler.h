@@ -1,11 +1,11 @@
 #pragma once
 
-#include <limits>
 #include <optional>
 
 #include "core/values/duo_types.h"
 #include "engine/audio/audio_source.h"
 #include "platform/audio/audio_type.h"
+#include "platform/burst_pacer.h"
 #include "tween/tween_handle.h"
 
 namespace Corvane {
@@ -39,13 +39,10 @@ public:
 
 private:
     bool UsesCustomSource() const { return advancedSettings && customAudioSource; }
-    float StepPitch(float now);
     void SetClipVolume(float volume);
     void OnVolumeChanged(AudioType type, float volume);
 
-    float lastPlayedTime = std::numeric_limits<float>::lowest();
-    int currentPitchStep = 0;
-    float lastPitchStepTime = 0.0f;
+    BurstPacer pacer;
     TweenHandle volumeCase;
 };
 

@@ -60,7 +60,7 @@ void CameraController::OverrideBlend(CameraType firstCameraType, CameraType seco
 
 CameraBlendData CameraController::GetBlendData(CameraType firstCameraType, CameraType secondCameraType) {
     const CameraBlendSettings* settings = instance->FindBlend(firstCameraType, secondCameraType);
-    return settings ? settings->blendData : instance->defaultBlendData;
+    return settings ? settings->BlendData() : instance->defaultBlendData;
 }
 
 void CameraController::OnLateFrame() {
@@ -69,7 +69,7 @@ void CameraController::OnLateFrame() {
 
 CameraBlendSettings* CameraController::FindBlend(CameraType firstCameraType, CameraType secondCameraType) {
     for (CameraBlendSettings& settings : blendSettings) {
-        if (settings.firstCameraType == firstCameraType && settings.secondCameraType == secondCameraType) {
+        if (settings.FirstCameraType() == firstCameraType && settings.SecondCameraType() == secondCameraType) {
             return &settings;
         }
     }

@@ -62,6 +62,10 @@ struct CameraBlendSettings {
     CameraBlendData blendData;
 
     FIELDS(firstCameraType, secondCameraType, blendData)
+
+    CameraType FirstCameraType() const { return firstCameraType; }
+    CameraType SecondCameraType() const { return secondCameraType; }
+    const CameraBlendData& BlendData() const { return blendData; }
 };
 
 }  // namespace Corvane

@@ -82,17 +82,20 @@ void AdsManagerExampleScript::OnCreate() {
     umpStatusButton->onClick.Add(&ReportConsentStatus);
     umpRequirementButton->onClick.Add(&ReportConsentRequirement);
     levelPlayObject->SetActive(AdsManager::IsModuleActive(AdProvider::LevelPlay));
+    if (levelPlayTestSuiteButton) {
+        levelPlayTestSuiteButton->onClick.Add(this, &AdsManagerExampleScript::LevelPlayTestSuiteButton);
+    }
     Log::AddListener({this, &AdsManagerExampleScript::OnLogMessage});
 }
 
 void AdsManagerExampleScript::OnStart() {
     const AdsSettings* settings = Monetization::GetAdsSettings();
     const AdProvider none = AdProvider::Disable;
-    SetUpGroup(*bannerTitleText, bannerButtons, "Banner", settings ? settings->bannerType : none);
+    SetUpGroup(*bannerTitleText, bannerButtons, "Banner", settings ? settings->BannerType() : none);
     SetUpGroup(*interstitialTitleText, interstitialButtons, "Interstitial",
-               settings ? settings->interstitialType : none);
+               settings ? settings->InterstitialType() : none);
     SetUpGroup(*rewardVideoTitleText, rewardVideoButtons, "Rewarded Video",
-               settings ? settings->rewardedVideoType : none);
+               settings ? settings->RewardedVideoType() : none);
     GameLoading::MarkAsReadyToHide();
 }
 

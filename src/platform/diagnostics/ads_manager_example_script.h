@@ -25,7 +25,8 @@ public:
     Ref<Button> umpStatusButton;
     Ref<Button> umpRequirementButton;
 
-    Ref<Object> levelPlayObject;  // shown only while that provider is active
+    Ref<Object> levelPlayObject;           // shown only while that provider is active
+    Ref<Button> levelPlayTestSuiteButton;  // optional
 
     Ref<Text> bannerTitleText;
     std::vector<Ref<Button>> bannerButtons;
@@ -45,6 +46,8 @@ public:
     void RewardedVideoStatusButton();
     void RequestRewardedVideoButton();
     void ShowRewardedVideoButton();
+
+    void LevelPlayTestSuiteButton() {}  // that provider has no handler, and so no test suite
 
     void OnCreate() override;
     void OnStart() override;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <limits>
-
 #include "core/values/duo_types.h"
 #include "engine/storage/record.h"
+#include "platform/burst_pacer.h"
 
 namespace Corvane {
 
@@ -27,11 +26,7 @@ public:
     void Play();
 
 private:
-    float StepIntensity(float now);
-
-    float lastPlayedTime = std::numeric_limits<float>::lowest();
-    int currentIntensityStep = 0;
-    float lastIntensityStepTime = 0.0f;
+    BurstPacer pacer;
 };
 
 }  // namespace Corvane

@@ -3,12 +3,6 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 
-void ButtonBase::AddListener(Callback<> action, bool resetAll) {
-    if (resetAll) onClick.Clear();
-    onClick.Remove(action);
-    onClick.Add(std::move(action));
-}
-
 void ButtonBase::OnStart() {
     originScale = GetTransform().LocalScale();
 }

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "engine/canvas/events/pointer_handlers.h"
-#include "engine/scene/component.h"
-#include "engine/scene/event.h"
 #include "engine/scene/maths.h"
+#include "ui/buttons/pointer_button.h"
 
 // A button that shrinks a little while it is pressed, also at time scale 0.
-class ButtonBase : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class ButtonBase : public PointerButton {
 public:
     static constexpr float ZoomOutTime = 0.1f;  // seconds
     static constexpr float ZoomInTime = 0.1f;
@@ -16,23 +14,14 @@ public:
     std::string ButtonKey;  // a label for whoever builds the screen
     float clickScale = 0.95f;
     bool invokeOnce = false;  // clicks once each time that it is enabled or reset
-    bool interactable = true;
-    Event<> onClick;
 
     void AddEvent(Callback<> action) { onClick.Add(std::move(action)); }
     void RemoveEvent(const Callback<>& action) { onClick.Remove(action); }
-    // Never doubles a listener; with `resetAll` it becomes the only one.
-    void AddListener(Callback<> action, bool resetAll = false);
-
-    virtual void SetState(bool enable) { interactable = enable; }
-    virtual void InvokeOnClick() { onClick(); }
-    void ResetInvokeState() { invoked = false; }
 
     bool IsInteractable() const override { return interactable; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
-    void OnEnable() override { ResetInvokeState(); }
     void OnStart() override;
     void OnDisable() override { EndPress(); }
 
@@ -41,7 +30,6 @@ protected:
     Routine StartExit();
 
     Vector3 originScale = kOne;
-    bool invoked = false;
     bool pointerDown = false;
 
 private:

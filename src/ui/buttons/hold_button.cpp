@@ -1,11 +1,5 @@
 #include "ui/buttons/hold_button.h"
 
-void HoldButton::AddListener(Callback<> action, bool resetAll) {
-    if (resetAll) onClick.Clear();
-    onClick.Remove(action);
-    onClick.Add(std::move(action));
-}
-
 void HoldButton::OnPointerDown(const PointerEvent& /*event*/) {
     pointerDown = true;
     InvokeOnHold();

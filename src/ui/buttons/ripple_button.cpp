@@ -20,7 +20,7 @@ void RippleButton::OnPointerUp(const PointerEvent& /*event*/) {
 
 void RippleButton::OnPointerClick(const PointerEvent& /*event*/) {
     if (!interactable || (invokeOnce && invoked)) return;
-    onClick();
+    InvokeOnClick();
     invoked = true;
 }
 

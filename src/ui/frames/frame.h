@@ -38,6 +38,14 @@ public:
     virtual Frame& OnBack();
     virtual void SpecialTrigger(Callback<> onCompleted) { onCompleted(); }
 
+    const std::string& ScreenID() const { return screenID; }
+    bool HasTriggerSpecial() const { return hasTriggerSpecial; }
+    FrameEvent& OnShowed() { return onShowed; }
+    FrameEvent& OnHidden() { return onHidden; }
+    FrameEvent& OnPaused() { return onPaused; }
+    FrameEvent& OnResumed() { return onResumed; }
+    Callback<>& OnOneShotHide() { return onOneShotHide; }
+
     bool Initialized() const { return initialized; }
     bool Showed() const { return showed; }
     bool Paused() const { return paused; }

@@ -76,8 +76,8 @@ void HUD::OnDisable() {
 void HUD::InitializeFrame(Frame& frame) {
     frame.SetActive(false);
     frame.Initialize(*this);
-    frame.onShowed.Add(this, &HUD::OnFrameShowed);
-    frame.onHidden.Add(this, &HUD::OnFrameHidden);
+    frame.OnShowed().Add(this, &HUD::OnFrameShowed);
+    frame.OnHidden().Add(this, &HUD::OnFrameHidden);
 }
 
 void HUD::OnFrameShowed(Frame& frame) {

@@ -64,6 +64,7 @@ public:
     Frame* Pause() { return Pause(GetFrameOnTop()); }
     Frame* Resume() { return Resume(GetFrameOnTop()); }
     virtual void Back();
+    int Order() const { return order; }
 
     // At once, from the top down. Each gives the number of frames that the stack held.
     int PauseAll() { return ForEachFromTop(&Frame::Pause); }

@@ -8,7 +8,7 @@
 namespace GameSystem::Common::UI {
 
 bool HUDManager::HUDComparer::operator()(const HUD* first, const HUD* second) const {
-    return first->order < second->order;
+    return first->Order() < second->Order();
 }
 
 void HUDManager::Add(HUD& hud) {

@@ -16,6 +16,10 @@ public:
     bool ignoreTimeScale = false;
     Motion Tween;
 
+    float Delay() const { return delay; }
+    float Duration() const { return duration; }
+    MotionEase GetEase() const { return ease; }
+    bool IgnoreTimeScale() const { return ignoreTimeScale; }
     virtual float TotalDuration() const { return duration + delay; }
 
     // Stops it and puts the start value on its target.

@@ -35,7 +35,7 @@ void AdMobHandler::InitProviderAsync(SimpleBoolCallback onFinished) {
     service.SetPauseOnBackground(true);
     service.SetTestDeviceIds(monetizationSettings->testDevices);
     service.Initialize(OnMainThread(this, [this, onFinished] {
-        if (Container().useAppOpenAd) {
+        if (Container().UseAppOpenAd()) {
             LoadAppOpenAd();
             AdService::Current().SetAppStateListener(OnMainThread(this, &AdMobHandler::OnAppStateChanged));
         }
@@ -60,8 +60,10 @@ void AdMobHandler::DestroyBanner() {
 
 void AdMobHandler::RequestBanner() {
     Discard(bannerView);
-    const BannerEdge edge = Container().bannerPosition == BannerPosition::Top ? BannerEdge::Top : BannerEdge::Bottom;
-    bannerView = AdService::Current().CreateBanner(Container().androidBannerID, SizeOf(Container().bannerType), edge);
+    const BannerEdge edge =
+        Container().GetBannerPosition() == BannerPosition::Top ? BannerEdge::Top : BannerEdge::Bottom;
+    bannerView =
+        AdService::Current().CreateBanner(Container().AndroidBannerID(), SizeOf(Container().BannerType()), edge);
 
     AdListener listener;
     listener.loaded = OnMainThread(this, [] {
@@ -85,7 +87,7 @@ void AdMobHandler::RequestBanner() {
 
 void AdMobHandler::RequestInterstitial() {
     Discard(interstitial);
-    AdService::Current().Load(AdFormat::Interstitial, Container().androidInterstitialID,
+    AdService::Current().Load(AdFormat::Interstitial, Container().AndroidInterstitialID(),
                               OnMainThread(this, &AdMobHandler::OnInterstitialLoaded));
 }
 
@@ -124,7 +126,7 @@ void AdMobHandler::OnInterstitialClosed() {
 // ---- Rewarded videos
 
 void AdMobHandler::RequestRewardedVideo() {
-    AdService::Current().Load(AdFormat::Rewarded, Container().androidRewardedVideoID,
+    AdService::Current().Load(AdFormat::Rewarded, Container().AndroidRewardedVideoID(),
                               OnMainThread(this, &AdMobHandler::OnRewardedVideoLoaded));
 }
 
@@ -181,7 +183,7 @@ void AdMobHandler::RetryRewardedVideo(const std::string& error) {
 void AdMobHandler::LoadAppOpenAd() {
     Discard(appOpenAd);
     Log::Info("[AdsManager]: Loading the app open ad.");
-    AdService::Current().Load(AdFormat::AppOpen, Container().androidAppOpenAdID,
+    AdService::Current().Load(AdFormat::AppOpen, Container().AndroidAppOpenAdID(),
                               OnMainThread(this, &AdMobHandler::OnAppOpenAdLoaded));
 }
 
@@ -207,7 +209,7 @@ void AdMobHandler::OnAppOpenAdLoaded(const LoadedAd& ad, const std::string& erro
     ad->SetListener(std::move(listener));
 
     appOpenAd = ad;
-    appOpenAdExpireTime = Calendar::UtcNow().AddSeconds(Container().appOpenAdExpirationHoursTime * kSecondsPerHour);
+    appOpenAdExpireTime = Calendar::UtcNow().AddSeconds(Container().AppOpenAdExpirationHoursTime() * kSecondsPerHour);
 }
 
 void AdMobHandler::OnAppOpenAdEnded() {

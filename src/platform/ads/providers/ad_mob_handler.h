@@ -27,7 +27,7 @@ public:
 private:
     using LoadedAd = std::shared_ptr<FullScreenAd>;
 
-    const AdMobContainer& Container() const { return adsSettings->adMobContainer; }
+    const AdMobContainer& Container() const { return adsSettings->GetAdMobContainer(); }
 
     void InitProviderAsync(SimpleBoolCallback onFinished) override;
     void RequestBanner();
