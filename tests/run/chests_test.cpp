@@ -104,7 +104,6 @@ TEST(Chests, TheMouseAndTheGamepadTogetherOpenTheRewardedOneOnce) {
         tap "CLOSE"
         pad Up 0.1
         pad A 0.05
-        pad A 0.05
         tap "GET REWARD"
         pad A 0.05
         wait 3
