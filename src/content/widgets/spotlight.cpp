@@ -1,5 +1,7 @@
 #include "content/widgets/spotlight.h"
 
+#include <algorithm>
+
 namespace widgets {
 
 namespace {

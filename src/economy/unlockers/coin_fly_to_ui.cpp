@@ -9,6 +9,13 @@ namespace {
 
 constexpr float kCoinInterval = 0.05f;  // seconds
 
+// Kept out of the routine below: a lambda written inside a coroutine reads to the checker as a coroutine itself.
+void FlyAndVanish(const Ref<Object>& coin, Vector2 target, float duration) {
+    Motion::AnchoredMove(RectOf(*coin), target, duration).SetEase(MotionEase::InOutQuad).OnComplete(Unowned([coin] {
+        Destroy(coin.Get());
+    }));
+}
+
 }  // namespace
 
 void CoinFlyToUI::SpawnCoins(Vector3 worldPosition) {
@@ -40,9 +47,7 @@ Routine CoinFlyToUI::Spray(Vector2 start, Vector2 target) {
         const Ref<Object> coin = coinPrefab.Instantiate(&canvas->GetTransform());
         const Vector2 offset{Random::Range(-spread, spread), Random::Range(-spread, spread)};
         RectOf(*coin).SetAnchoredPosition(start + offset);
-        Motion::AnchoredMove(RectOf(*coin), target, duration).SetEase(MotionEase::InOutQuad).OnComplete(Unowned([coin] {
-            Destroy(coin.Get());
-        }));
+        FlyAndVanish(coin, target, duration);
         co_await Seconds(kCoinInterval);
     }
 }

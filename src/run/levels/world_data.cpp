@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "run/levels/room_map.h"
 
 namespace Corvane::LevelSystem {
