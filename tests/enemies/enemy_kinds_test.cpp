@@ -158,4 +158,10 @@ TEST(EnemyProjectiles, ARicochetFollowsItsPathThroughWalls) {
     RunSeconds(0.4f);
     EXPECT_EQ(Player().CurrentHealth(), Player().MaxHealth() - 7.0f);
     EXPECT_FALSE(bullet);
+
+    // One with nowhere to go is gone at once.
+    const Ref lost = Object::Create("Lost").AddComponent<BossSniperBulletBehavior>();
+    lost->InitBullet(7.0f, 20.0f, 1000.0f, {});
+    RunSeconds(0.1f);
+    EXPECT_FALSE(lost);
 }
