@@ -7,6 +7,8 @@
 #include "engine/storage/preferences.h"
 #include "menu/city/city.h"
 #include "menu/panels/button_animation_controller.h"
+#include "menu/upgrades/ui_weapon_page.h"
+#include "player/weapons/weapons_controller.h"
 #include "run/balance/balance_controller.h"
 #include "run/levels/level_save.h"
 #include "support/frames.h"
@@ -52,6 +54,22 @@ TEST(MainMenu, RecommendsThePowerOfTheNextLevelAndNotOfTheLastPlayed) {
     const int first = BalanceController::PowerRequirement();
     OpenMenu(0, 5);
     EXPECT_GT(BalanceController::PowerRequirement(), first);
+}
+
+TEST(WeaponPage, TheBuyButtonTakesNothingForALockedWeaponOrAtTheLastLevel) {
+    OpenMenu();
+    CurrencyController::Set(CurrencyType::Coins, 100000);
+    const UIWeaponPage& page = *UIController::GetPage<UIWeaponPage>();
+    WeaponData& locked = *WeaponsController::GetWeapon("launcher");
+    WeaponData& maxed = *WeaponsController::GetWeapon("minigun");
+    while (!maxed.IsMaxUpgrade()) maxed.Upgrade();
+
+    for (WeaponData* weapon : {&locked, &maxed}) {
+        const int level = weapon->UpgradeLevel();
+        page.GetPanel(weapon)->UpgradeButton();
+        EXPECT_EQ(weapon->UpgradeLevel(), level) << weapon->id;
+        EXPECT_EQ(CurrencyController::Get(CurrencyType::Coins), 100000) << weapon->id;
+    }
 }
 
 TEST(City, PaysInStepWithTheHoldAndKeepsItsProgressWhenResourcesRunOut) {
