@@ -141,17 +141,21 @@ void ExperienceUIController::OnEntryClicked(ProgressonLevelUi& entry) {
 
 void ExperienceUIController::Buy(ProgressonLevelUi& entry) {
     switch (entry.ExpLevel->rewardType) {
-        case ExperienceRewardType::CharacterUpg: return UpgradeChracter(entry);
-        case ExperienceRewardType::WeaponsUpg: return UpgradeWeapon(entry);
+        case ExperienceRewardType::CharacterUpg: return OnCharacterUpgButtonClicked(entry);
+        case ExperienceRewardType::WeaponsUpg: return OnWeaponUpgButtonClicked(entry);
         case ExperienceRewardType::AbllityUpg: return CheckAmmountforAbility(entry);
-        case ExperienceRewardType::Equipment: return BuyChest(entry);
+        case ExperienceRewardType::Equipment: return OnEquipUpgButtonClicked(entry);
         case ExperienceRewardType::None: return;
     }
 }
 
-void ExperienceUIController::UpgradeChracter(ProgressonLevelUi& entry) {
+void ExperienceUIController::OnCharacterUpgButtonClicked(ProgressonLevelUi& entry) {
     if (UICharactersPanel::IsControlBlocked()) return;
     if (!character) return Log::Error("Character is null ");
+    UpgradeChracter(entry);
+}
+
+void ExperienceUIController::UpgradeChracter(ProgressonLevelUi& entry) {
     if (character->IsMaxUpgrade() || !entry.TryBuy(checkMark)) return;
 
     character->UpgradeCharacter();
@@ -161,7 +165,7 @@ void ExperienceUIController::UpgradeChracter(ProgressonLevelUi& entry) {
     AudioController::PlaySound(AudioController::GetAudioClips().Yelsklevelup);
 }
 
-void ExperienceUIController::UpgradeWeapon(ProgressonLevelUi& entry) {
+void ExperienceUIController::OnWeaponUpgButtonClicked(ProgressonLevelUi& entry) {
     WeaponData& weapon = *WeaponsController::GetCurrentWeapon();
     if (weapon.IsMaxUpgrade() || !entry.TryBuy(checkMark)) return;
 
@@ -176,7 +180,7 @@ void ExperienceUIController::CheckAmmountforAbility(ProgressonLevelUi& entry) {
     PS->PlayEffect(false);
 }
 
-void ExperienceUIController::BuyChest(ProgressonLevelUi& entry) {
+void ExperienceUIController::OnEquipUpgButtonClicked(ProgressonLevelUi& entry) {
     if (!entry.TryBuy(checkMark)) return;
     UIGeneralPowerIndicator::UpdateText(true);
     PS->ChestOpenPanel();

@@ -75,10 +75,11 @@ private:
     Routine Tutorialbtn(Ref<Button> button);
     void OnEntryClicked(ProgressonLevelUi& entry);
     void Buy(ProgressonLevelUi& entry);
+    void OnCharacterUpgButtonClicked(ProgressonLevelUi& entry);
     void UpgradeChracter(ProgressonLevelUi& entry);
-    void UpgradeWeapon(ProgressonLevelUi& entry);
+    void OnWeaponUpgButtonClicked(ProgressonLevelUi& entry);
     void CheckAmmountforAbility(ProgressonLevelUi& entry);
-    void BuyChest(ProgressonLevelUi& entry);
+    void OnEquipUpgButtonClicked(ProgressonLevelUi& entry);
 
     std::vector<Ref<ProgressonLevelUi>> levelUis;  // the entries that were out of reach when the track was built
     Brakkan::CharacterData* character = nullptr;   // the one that was selected then
