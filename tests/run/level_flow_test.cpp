@@ -140,6 +140,29 @@ TEST(LevelFlow, TheTutorialShowsTheWayAndForbidsPausingUntilItsRoomIsLeft) {
     EXPECT_TRUE(pauseButton.IsActiveSelf());
 }
 
+TEST(LevelFlow, TheTrailFadesFromThePlayersEndAndIsLaidAgainAfterFourSeconds) {
+    StartLevel({kRoom}, {.levelIndex = 0, .otherFields = R"("specialBehaviours": ["FirstLevel"])"});
+    RunFrames(5);
+    const auto arrows = [] { return Scene::FindComponents<Pellrin::ArrowUnit>(); };
+    const auto distance = [](const Pellrin::ArrowUnit* arrow) {
+        return Distance(arrow->GetTransform().Position(), Player().GetTransform().Position());
+    };
+    const auto byDistance = [&](const auto* a, const auto* b) { return distance(a) < distance(b); };
+    const auto trail = arrows();
+    ASSERT_GE(trail.size(), 2U);
+    const Ref nearest = *std::ranges::min_element(trail, byDistance);
+    const Ref farthest = *std::ranges::max_element(trail, byDistance);
+
+    // Each arrow shows for 0.3 s, waits for its share of the 2 s and fades over 0.5 s.
+    RunSeconds(1.2f);
+    EXPECT_FALSE(nearest) << "gone";
+    EXPECT_TRUE(farthest) << "still waiting";
+    RunSeconds(1.8f);
+    EXPECT_TRUE(arrows().empty()) << "the whole trail within 0.3 + 2 + 0.5 s";
+    RunSeconds(1.2f);
+    EXPECT_EQ(arrows().size(), trail.size()) << "laid again";
+}
+
 TEST(LevelFlow, TheActiveWorldsCityLoadsIntoASceneWithoutAHolder) {
     StartLevel({kRoom});
     LevelController::LoadPedestal(false);
