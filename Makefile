@@ -61,7 +61,7 @@ format:
 	@echo $(SOURCES) | xargs -P $(JOBS) -n 40 clang-format -i
 
 screenshots: setup build
-	for script in tools/screenshots/*.drive; do build/release/brakkan-drive $$script || exit 1; done
+	tools/screenshots/run.sh
 
 setup:
 	@tools/setup/install.sh build

@@ -10,15 +10,28 @@
 namespace Drive {
 namespace {
 
+void StartGame(Driver& driver) {
+    if (Input::PreferredDevice() == InputDevice::Gamepad) Input::ConnectGamepad();
+    driver.StartGame();
+    driver.RunFrame();  // builds the first scene
+    driver.RunFrame();  // starts it
+}
+
 Step ReadStart(LineReader& /*line*/) {
     return [](Driver& driver) {
-        if (Input::PreferredDevice() == InputDevice::Gamepad) Input::ConnectGamepad();
-        driver.StartGame();
-        driver.RunFrame();  // builds the first scene
-        driver.RunFrame();  // starts it
+        StartGame(driver);
         if (!driver.WaitUntil([] { return Scene::FindComponent<Corvane::LoadingGraphics>() == nullptr; })) {
             throw StepFailure("the loading screen does not go away");
         }
+    };
+}
+
+// Stops while the loading screen is still up, for a look at it.
+Step ReadStartLoading(LineReader& /*line*/) {
+    return [](Driver& driver) {
+        StartGame(driver);
+        if (Scene::FindComponent<Corvane::LoadingGraphics>() == nullptr)
+            throw StepFailure("there is no loading screen");
     };
 }
 
@@ -50,6 +63,7 @@ Step ReadAllowError(LineReader& line) {
 
 std::vector<Command> FlowCommands() {
     return {
+        {"start loading", "", ReadStartLoading},
         {"start", "", ReadStart},
         {"wait", "SECONDS", ReadWait},
         {"clock", "HOURS", ReadClock},
