@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/controls/control_widgets.h"
 #include "content/economy/economy_widgets.h"
 #include "content/rewards/reward_screens.h"
@@ -5,6 +7,7 @@
 #include "economy/rewards/currency_reward.h"
 #include "economy/rewards/timer_rewards_holder.h"
 #include "engine/canvas/layout/layout_element.h"
+#include "engine/canvas/rect_transform.h"
 #include "menu/store/menu_store_button.h"
 #include "menu/store/ui_store.h"
 
@@ -13,8 +16,20 @@ using namespace Corvane;
 namespace {
 
 constexpr float kPageWidth = 1020.0f;
-constexpr float kListTop = 400.0f;
+constexpr float kBarHeight = 182.0f;
+constexpr float kListTop = 218.0f;        // below the ribbon
+constexpr float kOffersHeight = 1450.0f;  // the ribbon and the three offers, with a little to spare
 constexpr float kOfferSpacing = 40.0f;
+
+// On a tall screen the ribbon and the offers stand in the middle of the room below the counters, rather than at its
+// top with nothing under them; on a short one they take all of it, and the offers scroll.
+class CenteredOffers : public Component {
+public:
+    void OnFrame() override {
+        RectTransform& block = RectOf(*this);
+        block.SetSize(kVertical, std::min(block.ParentRect()->Size().y, kOffersHeight));
+    }
+};
 
 Place ButtonPlace() {
     return at::BottomRight(186, 112, 280, kit::kButtonHeight);  // the width that a countdown gives its button
@@ -91,7 +106,10 @@ void BuildStorePage(const MenuParts& menu) {
     kit::Picture(background, "ui/rays", at::Sized(3000, 3000), kWhite.WithAlpha(0.1f));
     store.safeAreaTransform = safeArea;
 
-    const ScrollRect& list = kit::ScrollColumn(safeArea, kOfferSpacing, at::Fill(0, kListTop, 0, 0));
+    RectTransform& offers =
+        kit::Box(kit::Box(safeArea, "Room", at::Fill(0, kBarHeight, 0, 0)), "Offers", at::MiddleBand(0, kOffersHeight));
+    offers.GetObject().AddComponent<CenteredOffers>();
+    const ScrollRect& list = kit::ScrollColumn(offers, kOfferSpacing, at::Fill(0, kListTop, 0, 0));
     list.content->GetComponent<SizeFitter>()->SetEnabled(false);  // the page sizes it
     store.content = list.content;
     store.layout = list.content->GetComponent<VerticalLayoutGroup>();
@@ -101,7 +119,7 @@ void BuildStorePage(const MenuParts& menu) {
     store.coinsUI = BuildCurrencyCounter(bar, CurrencyType::Coins, at::Left(150, 0, 250, 76));
     const auto& resources = BuildCurrencyCounter(bar, CurrencyType::BuildingResources, at::Left(435, 0, 230, 76));
     store.closeButton = kit::CloseButton(bar, at::Right(54, 0, 108, 108));
-    kit::Ribbon(safeArea, "STORE", kit::Tone::Gold, at::Top(0, 270, 620, 150));
+    kit::Ribbon(offers, "STORE", kit::Tone::Gold, at::Top(0, 88, 620, 150));
 
     const StoreData& data = StoreData::Get();
     const OfferCards cards{*list.content, *store.coinsUI, resources};
