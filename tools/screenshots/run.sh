@@ -8,6 +8,16 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 driver=$root/build/release/brakkan-drive
 documented="menu.png run.png"
 
+# The game ships with the test banner and the test interstitial turned off. A script that shows them runs with
+# "--assets ../test-ads", a copy of the assets that turns them on.
+ads=$root/build/screenshots/test-ads
+rm -rf "$ads"
+mkdir -p "$ads"
+cp -r "$root/assets/." "$ads/"
+sed -i -e 's/"bannerType": "Disable"/"bannerType": "Dummy"/' \
+    -e 's/"interstitialType": "Disable"/"interstitialType": "Dummy"/' \
+    -e 's/"autoShowInterstitial": false/"autoShowInterstitial": true/' "$ads/data/monetization.json"
+
 play() {
     size=$1
     folder=$root/build/screenshots/$size
