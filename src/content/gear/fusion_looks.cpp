@@ -97,7 +97,8 @@ Object& BuildFusePanel(Transform* parent) {
 
     const RectTransform& shelf = Shelf(panel, at::Fill(0, kBenchHeight, 0, 0));
     kit::PlainLabel(shelf, "Choose two pieces to use up", 40, at::TopBand(54, 60, 40), kit::kMuted);
-    list.container = CellGrid(shelf, at::Fill(0, 84, 0, 0)).content;
+    constexpr int kSockets = 12;
+    list.container = CellGrid(shelf, at::Fill(0, 84, 0, 0), kSockets).content;
     list.itemPrefab = candidate;
     panel.gearUpgradeItemContainer = list;
     return panel.GetObject();

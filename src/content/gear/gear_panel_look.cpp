@@ -1,5 +1,4 @@
 #include "content/gear/gear_parts.h"
-#include "engine/canvas/layout/layout_element.h"
 #include "gear/screens/gear_panel.h"
 
 using kit::Tone;
@@ -88,19 +87,10 @@ GearMenuBarScaler& AddTabBar(kit::Parent shelf) {
     return bar;
 }
 
-// Hollows for the first cells, so that a short list does not float in an empty panel.
-void AddSockets(const RectTransform& content) {
-    constexpr int kSockets = 20;
-    GridLayoutGroup& sockets = kit::Grid(content, 0, kCellSize, kCellSpacing, at::Fill());
-    sockets.padding = content.GetComponent<GridLayoutGroup>()->padding;
-    sockets.GetObject().AddComponent<LayoutElement>().SetIgnoreLayout(true);
-    for (int socket = 0; socket < kSockets; ++socket) Well(sockets, at::Fill());
-}
-
 void AddGrid(GearPanel& panel, kit::Parent shelf) {
+    constexpr int kSockets = 20;
     const Place place = at::Fill(0, kTabBarHeight + 7, 0, 0);
-    ScrollRect& scroll = kit::Named("Gear Grid", CellGrid(shelf, place));
-    AddSockets(*scroll.content);
+    ScrollRect& scroll = kit::Named("Gear Grid", CellGrid(shelf, place, kSockets));
     auto& grid = scroll.GetObject().AddComponent<GearContainer>();
     grid.scrollRect = scroll;
     grid.container = scroll.content;

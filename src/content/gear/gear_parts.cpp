@@ -1,5 +1,7 @@
 #include "content/gear/gear_parts.h"
 
+#include "engine/canvas/layout/layout_element.h"
+#include "engine/canvas/layout/layout_group.h"
 #include "gear/screens/gear_container.h"
 
 using Corvane::UI::Particle::UIParticle;
@@ -91,9 +93,16 @@ GearUI::Sparks& SparkSource(kit::Parent parent, const Place& place) {
     return sparks;
 }
 
-ScrollRect& CellGrid(kit::Parent parent, const Place& place) {
+ScrollRect& CellGrid(kit::Parent parent, const Place& place, int sockets) {
     ScrollRect& scroll = kit::ScrollGrid(parent, 0, kCellSize, kCellSpacing, place);
-    scroll.content->GetComponent<GridLayoutGroup>()->padding.top = 38.0f;  // room for an "EQUIPPED" label
+    auto& cells = *scroll.content->GetComponent<GridLayoutGroup>();
+    cells.padding.top = 38.0f;  // room for an "EQUIPPED" label
+    if (sockets > 0) {
+        GridLayoutGroup& hollows = kit::Grid(*scroll.content, 0, kCellSize, kCellSpacing, at::Fill());
+        hollows.padding = cells.padding;
+        hollows.GetObject().AddComponent<LayoutElement>().SetIgnoreLayout(true);
+        for (int socket = 0; socket < sockets; ++socket) Well(hollows, at::Fill());
+    }
     return scroll;
 }
 

@@ -62,8 +62,9 @@ Text& Aligned(Alignment alignment, Text& text);
 // An icon and a number on a dark pill.
 Text& StatPill(kit::Parent parent, std::string_view icon, const Place& place, Color color = kWhite);
 GearUI::Sparks& SparkSource(kit::Parent parent, const Place& place = at::Sized(0, 0));
-// A grid of as many cells a row as fit.
-ScrollRect& CellGrid(kit::Parent parent, const Place& place);
+// A grid of as many cells a row as fit, over hollows for its first `sockets` cells, so that a short list does not float
+// in an empty panel.
+ScrollRect& CellGrid(kit::Parent parent, const Place& place, int sockets = 0);
 
 struct PieceParts {
     Image& frame;

@@ -143,8 +143,9 @@ Object& BuildAssignPopup(Transform* parent) {
     auto& popup = NewFrame<AssignGearPopup>(parent);
     const PopupParts dialog = DressPopup(popup, "PICK ONE", Tone::Green, {900, 1120});
     popup.closeButton = dialog.closeButton;
-    const Image& well = Well(dialog.panel, at::Fill(44, 116, 44, 50));
-    popup.scrollRect = CellGrid(well, at::Fill());
+    constexpr int kSockets = 12;
+    const Image& well = kit::Picture(dialog.panel, "", at::Fill(44, 116, 44, 50), kit::kPanel);
+    popup.scrollRect = CellGrid(well, at::Fill(), kSockets);
     popup.itemPrefab = GearCellTemplate();
     popup.emptyNotice =
         kit::Paragraph(well, "You have no other gear for this slot.", 48, at::Fill(90), kit::kMuted).GetObject();
