@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <map>
+#include <string_view>
+
 #include "content/drops/world_sign.h"
 #include "content/menu/menu_builders.h"
 #include "engine/render/mesh_renderer.h"
@@ -90,6 +95,20 @@ Building BuildBuilding(const BuildingPlan& plan, const MeshPtr& lotModel, Transf
     return {plan.name, behaviour, plan.prices, plan.fillTime};
 }
 
+// A building's name names its save, so two of one name in any cities would share one.
+void CheckBuildingNames(const std::map<std::string, CityPlan>& plans) {
+    std::map<std::string_view, std::string_view> cityOf;
+    for (const auto& [city, plan] : plans) {
+        for (const BuildingPlan& building : plan.buildings) {
+            const auto [taken, isNew] = cityOf.try_emplace(building.name, city);
+            if (!isNew) {
+                throw AssetError(fmt::format("data/cities.json: {}: the building name \"{}\" is taken by {}", city,
+                                             building.name, taken->second));
+            }
+        }
+    }
+}
+
 Object& BuildCity(const CityPlan& plan, Transform* parent) {
     Object& root = Object::Create("City", parent);
     Object& plot = Object::Create("Plot", &root.GetTransform());
@@ -108,7 +127,9 @@ Object& BuildCity(const CityPlan& plan, Transform* parent) {
 
 void RegisterCities() {
     Corvane::LevelSystem::LevelController::SetCityLoader(&CitiesManager::LoadCity);
-    for (const auto& entry : Assets::Read<std::map<std::string, CityPlan>>("data/cities")) {
+    const auto plans = Assets::Read<std::map<std::string, CityPlan>>("data/cities");
+    CheckBuildingNames(plans);
+    for (const auto& entry : plans) {
         ObjectTemplate::Register(
             entry.first, [plan = entry.second](Transform* parent) -> Object& { return BuildCity(plan, parent); });
     }
