@@ -129,8 +129,9 @@ TEST_F(DriverTest, PassesOnKeysDragsTimeAndFocus) {
 }
 
 TEST_F(DriverTest, RefusesABadLineBeforeRunningAnyOther) {
-    for (const char* line : {"jump", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "tap \"open", "key F13 1",
-                             "drag 0 0 2 0 1", "expect texts \"A\""}) {
+    for (const char* line :
+         {"jump", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "tap \"open", "key F13 1", "drag 0 0 2 0 1",
+          "expect texts \"A\"", "autoplay to room 0", "autoplay to room 1.5", "autoplay to room 2 taking"}) {
         EXPECT_THAT(FailureOf(fmt::format("start\n{}", line)), HasSubstr(fmt::format("script:2: {}: ", line)));
     }
     EXPECT_FALSE(driver.IsGameRunning());

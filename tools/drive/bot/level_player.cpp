@@ -1,5 +1,7 @@
 #include "drive/bot/level_player.h"
 
+#include <fmt/format.h>
+
 #include "drive/driver.h"
 #include "drive/gestures.h"
 #include "drive/sight.h"
@@ -9,6 +11,7 @@
 #include "platform/controls/control.h"
 #include "player/character_behaviour.h"
 #include "run/game_controller.h"
+#include "run/levels/level_controller.h"
 #include "run/pages/ui_complete.h"
 #include "run/pages/ui_game_over.h"
 #include "ui/pages/ui_controller.h"
@@ -43,10 +46,16 @@ bool TryTap(Driver& driver, const std::string& target) {
     return point.has_value();
 }
 
-LevelPlayer::Outcome LevelPlayer::Play() {
+LevelPlayer::Outcome LevelPlayer::Play(int untilRoom) {
     EnterLevel();
     Outcome outcome;
-    while (!UIController::IsDisplayed<UIComplete>() && !UIController::IsDisplayed<UIGameOver>()) {
+    float secondsInRoom = 0.0f;
+    const auto isInRoom = [&] {
+        const bool isThere = LevelSystem::LevelController::CurrentRoomIndex() + 1 == untilRoom && CanSteer();
+        secondsInRoom = isThere ? secondsInRoom + Pilot::kReactionTime : 0.0f;
+        return secondsInRoom >= 1.0f;
+    };
+    while (!UIController::IsDisplayed<UIComplete>() && !UIController::IsDisplayed<UIGameOver>() && !isInRoom()) {
         if (outcome.seconds > kLongestLevel)
             throw StepFailure("the bot is stuck: the level has not ended in ten minutes");
         if (CanSteer()) {
@@ -55,7 +64,7 @@ LevelPlayer::Outcome LevelPlayer::Play() {
             Steer(pilot.ChooseDirection());
         } else {
             Steer(kZero);
-            TryTap(driver, "Ability Card");
+            TakeCard();
         }
         driver.RunSeconds(Pilot::kReactionTime);
         driver.FailOnLoggedError();
@@ -74,6 +83,15 @@ void LevelPlayer::EnterLevel() {
         return Scene::ActiveName() == "Game" && GameController::IsGameActive() && !isOver;
     });
     if (!isRunning) throw StepFailure("no level has started; controls: " + DescribeControls());
+}
+
+// The re-roll button shows once all three cards have stopped.
+void LevelPlayer::TakeCard() {
+    if (wantedCard.empty()) {
+        TryTap(driver, "Ability Card");
+    } else if (IsTextVisible("RE-ROLL") && !TryTap(driver, wantedCard)) {
+        throw StepFailure(fmt::format("\"{}\" is not offered; the texts are: {}", wantedCard, DescribeTexts()));
+    }
 }
 
 void LevelPlayer::Steer(Vector3 direction) {

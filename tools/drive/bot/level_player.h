@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "drive/bot/pilot.h"
 
 namespace Drive {
@@ -17,16 +19,22 @@ public:
 
     explicit LevelPlayer(Driver& owner) : driver(owner) {}
 
-    // From the menu it presses Play first. It returns when the level-complete or the game-over page is up.
-    Outcome Play();
+    // Between rooms it takes the ability of this title, once the offer has settled. Without one, it takes any.
+    void Take(std::string card) { wantedCard = std::move(card); }
+
+    // From the menu it presses Play first. It returns when the level-complete or the game-over page is up, or else
+    // when the room of that number (from 1) has been walked for a second.
+    Outcome Play(int untilRoom = 0);
 
 private:
     void EnterLevel();
     void Steer(Vector3 direction);
     void SteerByFinger(Vector2 direction);
+    void TakeCard();
 
     Driver& driver;
     Pilot pilot;
+    std::string wantedCard;
     bool isFingerDown = false;
 };
 

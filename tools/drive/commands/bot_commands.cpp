@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "drive/bot/campaign.h"
 #include "drive/bot/level_player.h"
 #include "drive/command.h"
 #include "drive/driver.h"
+#include "run/levels/level_controller.h"
 
 namespace Drive {
 namespace {
@@ -16,6 +19,21 @@ void Autoplay(Driver& driver) {
                outcome.seconds, outcome.lowestHealth * 100.0f);
 }
 
+// Brings the player into a room where something is to be looked at, with a chosen ability.
+Step ReadAutoplayToRoom(LineReader& line) {
+    const float room = line.NextNumber();
+    if (room < 1.0f || room != std::floor(room)) throw StepFailure("expected a room's number, from 1");
+    const std::string card = line.Skip("taking") ? line.NextText() : "";
+    return [room = static_cast<int>(room), card](Driver& driver) {
+        LevelPlayer player(driver);
+        player.Take(card);
+        player.Play(room);
+        if (Corvane::LevelSystem::LevelController::CurrentRoomIndex() + 1 != room) {
+            throw StepFailure(fmt::format("the level ended before room {}", room));
+        }
+    };
+}
+
 void PlayCampaign(Driver& driver) {
     Campaign(driver).Play();
 }
@@ -23,7 +41,8 @@ void PlayCampaign(Driver& driver) {
 }  // namespace
 
 std::vector<Command> BotCommands() {
-    return {{"autoplay", "", [](LineReader& /*line*/) -> Step { return Autoplay; }},
+    return {{"autoplay to room", "NUMBER [taking \"ABILITY\"]", ReadAutoplayToRoom},
+            {"autoplay", "", [](LineReader& /*line*/) -> Step { return Autoplay; }},
             {"campaign", "", [](LineReader& /*line*/) -> Step { return PlayCampaign; }}};
 }
 
