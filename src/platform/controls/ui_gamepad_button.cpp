@@ -10,8 +10,8 @@
 namespace Corvane {
 namespace {
 
-// Keeps a press from also reaching a button of the group that it enables.
-constexpr int kTagSwitchFrames = 2;
+// Keeps a press from also reaching a button of a group that it enables.
+constexpr int kTagEnableFrames = 2;
 
 bool IsGamepadInput() {
     return Control::GetInputType() == InputType::Gamepad;
@@ -81,12 +81,11 @@ void UIGamepadButton::OnButtonClick() {
 }
 
 void UIGamepadButton::Press() {
-    // The switch is due even if the click destroys this button.
-    const auto switchTags = [toDisable = buttonsToDisable, toEnable = buttonsToEnable] {
-        DisableTag(toDisable);
-        EnableTag(toEnable);
-    };
-    Tween::NextFrame(Unowned(switchTags), kTagSwitchFrames, true);
+    // The groups that the press switches off go at once: a second button pressed before the switch would open a
+    // second window over the first, and closing them would leave no page at all. Those that it switches on wait, and
+    // are due even if the click destroys this button.
+    DisableTag(buttonsToDisable);
+    Tween::NextFrame(Unowned([toEnable = buttonsToEnable] { EnableTag(toEnable); }), kTagEnableFrames, true);
 
     isPressedByGamepad = true;
     button->onClick();

@@ -121,16 +121,23 @@ TEST_F(DevicesTest, AGamepadPressesOnlyAUsableButtonOfAnActiveGroup) {
     EXPECT_FALSE(badge.gamepadButtonIcon->GetObject().IsActiveSelf());
 }
 
-TEST_F(DevicesTest, AClickSwitchesTheGroupsButAGamepadPressOnlyTwoFramesLater) {
+// A gamepad press switches its own group off at once, so that a second button of it cannot open a second window,
+// and the groups that it enables two frames later, so that the same press does not reach them.
+TEST_F(DevicesTest, AClickSwitchesTheGroupsButAGamepadPressEnablesOnlyTwoFramesLater) {
     Start(InputDevice::Gamepad);
     UIGamepadButton& badge = AddGamepadBadge(*pauseButton, GamepadButtonType::B, Tag::MainMenu);
     badge.buttonsToDisable = Tag::MainMenu;
     badge.buttonsToEnable = Tag::Pause | Tag::Settings;
+    int otherClicks = 0;
+    Button& other = kit::Button(*page, "OTHER", kit::Tone::Blue, at::Top(0, 300, 300, 132));
+    other.onClick.Add(Unowned([&otherClicks] { ++otherClicks; }));
+    AddGamepadBadge(other, GamepadButtonType::X, Tag::MainMenu);
 
     TapGamepad(GamepadButton::B);
-    RunFrames();
+    TapGamepad(GamepadButton::X);
     EXPECT_EQ(pauseClicks, 1);
-    EXPECT_EQ(UIGamepadButton::ActiveButtonTags(), Tag::MainMenu);
+    EXPECT_EQ(otherClicks, 0);
+    EXPECT_EQ(UIGamepadButton::ActiveButtonTags(), Tag::None);
     RunFrames(2);
     EXPECT_EQ(UIGamepadButton::ActiveButtonTags(), Tag::Pause | Tag::Settings);
 
