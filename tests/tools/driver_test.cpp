@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save/save_controller.h"
+#include "economy/currencies/currency_controller.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/events/event_system.h"
@@ -178,6 +179,21 @@ TEST_F(DriverTest, TheMonkeyFindsTheControlsAndLeavesNothingHeld) {
     driver.Run("start \n monkey 60");
     EXPECT_GT(Shop::Get().bought, 50);
     EXPECT_FALSE(Pointers::IsAnyHeld());
+}
+
+TEST_F(DriverTest, TheMonkeyStopsAtANegativeBalance) {
+    driver.Run("start");
+    Corvane::SaveController::Init();
+    auto database = FromJson<Corvane::CurrencyDatabase>(R"({"currencies": [{"currencyType": "Coins"}]})");
+    Corvane::CurrencyController::Init(database);
+    Shop::Get().CallAfter(2.0f, [] { Corvane::CurrencyController::Set(Corvane::CurrencyType::Coins, -5); });
+    EXPECT_THAT(FailureOf("monkey 60"), HasSubstr("script:1: monkey 60: the balance of Coins is -5"));
+    EXPECT_LT(Time::UnscaledNow(), 5.0f);
+}
+
+TEST_F(DriverTest, TheWayBackGivesUpOnAScreenThatLeadsToNoLevel) {
+    EXPECT_THAT(FailureOf("start \n recover"), HasSubstr("script:2: recover: no way back to a level from scene Shop"));
+    EXPECT_GT(Shop::Get().bought, 0) << "it tries what it can press";
 }
 
 }  // namespace

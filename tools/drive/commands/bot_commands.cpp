@@ -6,6 +6,7 @@
 
 #include "drive/bot/campaign.h"
 #include "drive/bot/level_player.h"
+#include "drive/bot/way_back.h"
 #include "drive/command.h"
 #include "drive/driver.h"
 #include "run/levels/level_controller.h"
@@ -38,12 +39,17 @@ void PlayCampaign(Driver& driver) {
     Campaign(driver).Play();
 }
 
+void Recover(Driver& driver) {
+    fmt::print("recover: a level runs after {:.1f} s\n", WayBack(driver).ToLevel());
+}
+
 }  // namespace
 
 std::vector<Command> BotCommands() {
     return {{"autoplay to room", "NUMBER [taking \"ABILITY\"]", ReadAutoplayToRoom},
             {"autoplay", "", [](LineReader& /*line*/) -> Step { return Autoplay; }},
-            {"campaign", "", [](LineReader& /*line*/) -> Step { return PlayCampaign; }}};
+            {"campaign", "", [](LineReader& /*line*/) -> Step { return PlayCampaign; }},
+            {"recover", "", [](LineReader& /*line*/) -> Step { return Recover; }}};
 }
 
 }  // namespace Drive

@@ -1,27 +1,105 @@
 // Random play, to shake out what no script thought of. The seed repeats it exactly.
 
+#include <fmt/format.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <span>
+#include <stop_token>
+#include <thread>
+
 #include "drive/command.h"
 #include "drive/driver.h"
 #include "drive/gestures.h"
+#include "economy/currencies/currency_controller.h"
+#include "economy/energy/energy_manager.h"
+#include "economy/items/inventory.h"
+#include "economy/registry/economy_resources.h"
 #include "engine/canvas/canvas_queries.h"
 #include "engine/scene/calendar.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 
 namespace Drive {
 namespace {
+
+using Corvane::Currency;
+using Corvane::CurrencyController;
+
+// A frame that never ends cannot fail a step, so a thread of its own watches the moves and ends the program when
+// none has finished for a minute of real time.
+class Watchdog {
+public:
+    static constexpr std::chrono::seconds kPatience{60};
+
+    Watchdog() : thread([this](const std::stop_token& stop) { Watch(stop); }) {}
+
+    void NoteMove() { moves.fetch_add(1, std::memory_order_relaxed); }
+
+private:
+    void Watch(const std::stop_token& stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        for (std::int64_t seen = -1; !stop.stop_requested();) {
+            const std::int64_t now = moves.load(std::memory_order_relaxed);
+            if (now == seen) {
+                std::fprintf(stderr, "monkey: the game hangs; no move has ended in %lld s\n",
+                             static_cast<long long>(kPatience.count()));
+                std::abort();
+            }
+            seen = now;
+            wake.wait_for(lock, stop, kPatience, [] { return false; });
+        }
+    }
+
+    std::atomic<std::int64_t> moves{0};
+    std::jthread thread;  // last, so that it starts once the count exists
+};
+
+// No balance of the player's may ever go below zero, whatever was pressed.
+void CheckBalances() {
+    for (const Currency& currency : CurrencyController::Currencies()) {
+        if (currency.Amount() >= 0) continue;
+        throw StepFailure(
+            fmt::format("the balance of {} is {}", EnumName(currency.GetCurrencyType()), currency.Amount()));
+    }
+    if (const EnergyManager* energy = EnergyManager::Instance(); energy && energy->CurrentEnergy() < 0) {
+        throw StepFailure(fmt::format("the energy is {}", energy->CurrentEnergy()));
+    }
+    for (const auto& slot : EconomyResources::GetInventory().GetAllItem()) {
+        if (slot->Amount() < 0) throw StepFailure(fmt::format("item {} is held {} times", slot->Id(), slot->Amount()));
+    }
+}
 
 class Monkey {
 public:
     explicit Monkey(Driver& owner) : driver(owner), random(owner.GetRandom()) {}
 
     void Play(float seconds) {
-        const double end = Time::PreciseUnscaledNow() + seconds;
-        while (Time::PreciseUnscaledNow() < end) {
-            MakeMove();
+        Watchdog watchdog;
+        const double start = Time::PreciseUnscaledNow();
+        int moves = 0;
+        double inLevels = 0.0;
+        while (Time::PreciseUnscaledNow() < start + seconds) {
+            const double before = Time::PreciseUnscaledNow();
+            const bool isInLevel = Scene::ActiveName() == "Game";
+            MakeMove(isInLevel);
+            CheckBalances();
             // Mostly in quick succession, which catches screens in the middle of their transitions.
             if (Chance(0.4f)) driver.RunSeconds(random.Range(0.0f, 0.8f));
+            watchdog.NoteMove();
+            ++moves;
+            if (isInLevel) inLevels += Time::PreciseUnscaledNow() - before;
         }
+        fmt::print("monkey: {} moves in {:.0f} s, {:.0f} s of them in levels; it ended in scene {}\n", moves,
+                   Time::PreciseUnscaledNow() - start, inLevels, Scene::ActiveName());
     }
 
 private:
@@ -30,14 +108,47 @@ private:
         void (Monkey::*make)();
     };
 
-    void MakeMove() {
-        static constexpr Move kMoves[] = {
-            {48, &Monkey::PressControl}, {10, &Monkey::PressAnywhere},    {4, &Monkey::PressWithTwoFingers},
-            {16, &Monkey::Drag},         {18, &Monkey::UseKeysOrGamepad}, {2, &Monkey::LoseFocus},
-            {2, &Monkey::JumpClock},
+    // Each way of playing mostly uses its own device. A player on a phone may have a keyboard paired, a player at a
+    // desk reaches for the mouse, and a gamepad player needs it for the sliding panels. In a level it is mostly
+    // steering, or the pause button would end every level at once.
+    static std::span<const Move> Moves(bool isInLevel) {
+        static constexpr Move kTouch[] = {
+            {44, &Monkey::PressControl}, {10, &Monkey::PressAnywhere}, {6, &Monkey::PressWithTwoFingers},
+            {30, &Monkey::Drag},         {4, &Monkey::PressKeys},      {3, &Monkey::LoseFocus},
+            {3, &Monkey::JumpClock},
         };
+        static constexpr Move kTouchInLevel[] = {
+            {15, &Monkey::PressControl}, {10, &Monkey::PressAnywhere}, {5, &Monkey::PressWithTwoFingers},
+            {62, &Monkey::Drag},         {2, &Monkey::PressKeys},      {3, &Monkey::LoseFocus},
+            {3, &Monkey::JumpClock},
+        };
+        static constexpr Move kKeyboard[] = {
+            {36, &Monkey::PressControl}, {8, &Monkey::PressAnywhere}, {4, &Monkey::TurnWheel}, {6, &Monkey::Drag},
+            {40, &Monkey::PressKeys},    {3, &Monkey::LoseFocus},     {3, &Monkey::JumpClock},
+        };
+        static constexpr Move kKeyboardInLevel[] = {
+            {15, &Monkey::PressControl}, {8, &Monkey::PressAnywhere}, {2, &Monkey::TurnWheel}, {4, &Monkey::Drag},
+            {65, &Monkey::PressKeys},    {3, &Monkey::LoseFocus},     {3, &Monkey::JumpClock},
+        };
+        static constexpr Move kGamepad[] = {
+            {40, &Monkey::PressButton},  {24, &Monkey::TiltStick}, {10, &Monkey::PressControl}, {8, &Monkey::PressKeys},
+            {10, &Monkey::MoveAndPress}, {2, &Monkey::Unplug},     {3, &Monkey::LoseFocus},     {3, &Monkey::JumpClock},
+        };
+        static constexpr Move kGamepadInLevel[] = {
+            {20, &Monkey::PressButton},  {40, &Monkey::TiltStick}, {8, &Monkey::PressControl}, {4, &Monkey::PressKeys},
+            {20, &Monkey::MoveAndPress}, {2, &Monkey::Unplug},     {3, &Monkey::LoseFocus},    {3, &Monkey::JumpClock},
+        };
+        switch (Input::PreferredDevice()) {
+            case InputDevice::Touch: return isInLevel ? std::span<const Move>(kTouchInLevel) : kTouch;
+            case InputDevice::Keyboard: return isInLevel ? std::span<const Move>(kKeyboardInLevel) : kKeyboard;
+            case InputDevice::Gamepad: return isInLevel ? std::span<const Move>(kGamepadInLevel) : kGamepad;
+        }
+        return kTouch;
+    }
+
+    void MakeMove(bool isInLevel) {
         int roll = random.Range(0, 100);
-        for (const Move& move : kMoves) {
+        for (const Move& move : Moves(isInLevel)) {
             roll -= move.percent;
             if (roll < 0) return (this->*move.make)();
         }
@@ -55,28 +166,63 @@ private:
         driver.RunFrame();
     }
 
+    // Steers in a level, and scrolls and slides everywhere else.
     void Drag() {
         const Vector2 from = SomePoint();
         const Vector2 to = SomePoint();
-        DragBetween(driver, from, to, SomeSeconds());
+        DragBetween(driver, from, to, SomeSeconds() * 2.0f);
     }
 
-    // Either device takes over from the other when it is used, so the monkey mostly stays with the chosen one.
-    void UseKeysOrGamepad() {
-        const float seconds = SomeSeconds();
-        if (!Chance(Input::PreferredDevice() == InputDevice::Gamepad ? 0.9f : 0.1f)) {
-            HoldKey(driver, SomeValueUpTo(Key::Other), seconds);
-        } else if (Chance(0.3f)) {
-            TiltLeftStick(driver, random.InsideUnitCircle(), seconds);
-        } else {
-            HoldGamepadButton(driver, SomeValueUpTo(GamepadButton::RightTrigger), 0.0f);
-        }
+    void TurnWheel() {
+        Input::MovePointer(Pointer::kMouseId, SomePoint());
+        Input::TurnWheel({0.0f, random.Range(-5.0f, 5.0f)});
+        driver.RunFrame();
+    }
+
+    // One to three keys at once, held for a while: mostly the ones that steer.
+    void PressKeys() {
+        const int count = random.Range(1, 4);
+        std::vector<Key> keys;
+        for (int index = 0; index < count; ++index) keys.push_back(SomeValueUpTo(Key::Other));
+        for (const Key key : keys) Input::SetKey(key, true);
+        driver.RunSeconds(SomeSeconds() * 2.0f);
+        for (const Key key : keys) Input::SetKey(key, false);
+        driver.RunFrame();
+    }
+
+    // The random numbers are drawn one statement at a time, since the order in which a call's arguments are worked
+    // out differs between compilers, and a seed must play the same game everywhere.
+    void PressButton() {
+        const GamepadButton button = SomeValueUpTo(GamepadButton::RightTrigger);
+        HoldGamepadButton(driver, button, Chance(0.2f) ? SomeSeconds() : 0.0f);
+    }
+
+    void TiltStick() {
+        const Vector2 direction = random.InsideUnitCircle();
+        TiltLeftStick(driver, direction, SomeSeconds() * 2.0f);
+    }
+
+    // The stick held over while a button goes down and up.
+    void MoveAndPress() {
+        Input::SetGamepadStick(GamepadStick::Left, random.InsideUnitCircle());
+        driver.RunSeconds(SomeSeconds());
+        PressButton();
+        Input::SetGamepadStick(GamepadStick::Left, {});
+        driver.RunFrame();
+    }
+
+    // The next use of the gamepad connects it again.
+    void Unplug() {
+        Input::DisconnectGamepad();
+        driver.RunSeconds(SomeSeconds());
     }
 
     void LoseFocus() { VisitBackground(driver); }
 
+    // From a minute to a month, a quarter of them backwards.
     void JumpClock() {
-        Calendar::Skip(random.Range(-12.0f, 48.0f) * 3600.0);
+        const double seconds = 60.0 * std::pow(10.0, random.Range(0.0f, 4.6f));
+        Calendar::Skip(Chance(0.25f) ? -seconds : seconds);
         driver.RunFrame();
     }
 
