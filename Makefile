@@ -39,10 +39,11 @@ bench: setup
 
 sanitize: sanitize-threads sanitize-memory
 
-# The whole campaign is left to `make test`: it would take the sanitizers longer than all the other tests together.
+# The whole campaign, also when it is killed, is left to `make test`: it would take the sanitizers longer than all the
+# other tests together.
 sanitize-memory: setup
 	$(call make_targets,sanitize,all)
-	UBSAN_OPTIONS=print_stacktrace=1 $(CTEST) --test-dir build/sanitize --exclude-regex scenario.campaign
+	UBSAN_OPTIONS=print_stacktrace=1 $(CTEST) --test-dir build/sanitize --exclude-regex campaign
 
 sanitize-threads: setup
 	$(call make_targets,thread,thread_tests)

@@ -108,6 +108,8 @@ TEST(City, TheLastOneLeadsBackToTheMenusButtons) {
     EXPECT_EQ(CurrencyController::Get(kResources), 600);
     EXPECT_EQ(City::CompletedCount(), 3);
     Drive::Driver().Run("expect text \"PLAY\" \n expect no text \"NEXT WORLD\"");
+    Preferences::Reload();  // the count is in the file at once, as a crash must not lose it
+    EXPECT_EQ(City::CompletedCount(), 3);
 }
 
 TEST(SlidingPanels, ComeFromTheirSideAndSurviveAQuickReturn) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <iostream>
 #include <iterator>
 
@@ -57,6 +58,8 @@ void RunScript(const std::string& scriptName, std::uint64_t seed) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
+    // Line by line, so that what a killed run printed is not lost.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     return Application::Main([&] {
         std::string seed = "1";
         std::string scriptName;

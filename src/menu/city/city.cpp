@@ -85,6 +85,9 @@ void City::OnBuildingCompleted() {
 
     // After a crash the same city can be finished twice. Counted twice, it would keep the last one from being built.
     Preferences::SetInt(kCompletedKey, std::min(CompletedCount(), LevelSave::Get().WorldIndex) + 1);
+    // At once: the move to the next world is in the save file by the next level's end, and a crash after that must
+    // not lose the finished city.
+    Preferences::Save();
     if (!IsLastWorld()) return OfferNextCity();
     UIMainMenu::Instance->ShowMenuButtons();
     UIMainMenu::Instance->BuildBtnClick();
