@@ -7,7 +7,7 @@ SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 # $(call make_targets,PRESET,TARGETS)
 make_targets = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play build test test-arm64 bench sanitize sanitize-memory sanitize-threads lint format screenshots setup clean
+.PHONY: play build test test-arm64 bench fuzz sanitize sanitize-memory sanitize-threads lint format screenshots setup clean
 .NOTPARALLEL:
 
 play: setup
@@ -36,6 +36,19 @@ test-arm64:
 bench: setup
 	$(call make_targets,release,brakkan-bench)
 	build/release/brakkan-bench --json build/release/bench.json $(ONLY)
+
+# Each loader of stored state under libFuzzer for FUZZ_SECONDS, starting from the tests' corpus. What it finds lands in
+# build/fuzz as NAME-crash-...; added to the corpus, it becomes a test. Not part of .ci/run, as it runs for minutes.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = save preferences lp ivt git
+fuzz:
+	@tools/setup/install.sh build fuzz
+	$(call make_targets,fuzz,$(addprefix brakkan-fuzz-,$(FUZZ_TARGETS)))
+	for name in $(FUZZ_TARGETS); do \
+	    mkdir -p build/fuzz/corpus/$$name && \
+	    build/fuzz/brakkan-fuzz-$$name -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/$$name- \
+	        build/fuzz/corpus/$$name tests/tools/fuzz_corpus/$$name || exit 1; \
+	done
 
 sanitize: sanitize-threads sanitize-memory
 
