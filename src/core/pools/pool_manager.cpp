@@ -1,5 +1,7 @@
 #include "core/pools/pool_manager.h"
 
+#include <algorithm>
+
 #include "core/utilities/string_hash.h"
 #include "engine/scene/log.h"
 
@@ -46,6 +48,10 @@ IPool* PoolManager::GetPoolByName(std::string_view name) {
     IPool* pool = FindPool(name);
     if (!pool) Log::Error("[Pool] Not found pool with name: '{0}'", name);
     return pool;
+}
+
+int PoolManager::PoolCount() {
+    return static_cast<int>(std::ranges::count_if(pools, [](const Registration& entry) { return entry.pool; }));
 }
 
 void PoolManager::DestroyPool(IPool* pool) {

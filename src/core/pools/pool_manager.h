@@ -18,6 +18,9 @@ public:
     // Destroys the pool's copies and frees its name.
     static void DestroyPool(IPool* pool);
 
+    // The pools that have not ended, for tests that look for leaks.
+    static int PoolCount();
+
     // Takes back every copy of every pool.
     static void ReturnToPool();
     // Forgets the pools, and leaves them and their copies as they are.

@@ -1,10 +1,25 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "engine/scene/callback.h"
+
+// How many listeners all events hold, counting those whose owner is gone but that have not been dropped yet. For tests
+// that look for leaks.
+class EventListeners {
+public:
+    static std::size_t Count() { return stored.load(std::memory_order_relaxed); }
+
+private:
+    template <class... Args>
+    friend class Event;
+
+    static inline std::atomic<std::size_t> stored = 0;
+};
 
 // A list of listeners, called in the order in which they were added. A listener is dropped when its owner is gone.
 //
@@ -28,6 +43,7 @@ public:
         if (!list) list = std::make_shared<List>();
         list->Compact();
         list->listeners.push_back(std::move(listener));
+        EventListeners::stored.fetch_add(1, std::memory_order_relaxed);
     }
 
     template <class Owner, class Function>
@@ -79,8 +95,15 @@ public:
 
 private:
     struct List {
+        List() = default;
+        List(const List&) = delete;
+        List& operator=(const List&) = delete;
+        ~List() { EventListeners::stored.fetch_sub(listeners.size(), std::memory_order_relaxed); }
+
         void Compact() {
-            if (dispatches == 0) std::erase_if(listeners, [](const Listener& listener) { return !listener; });
+            if (dispatches != 0) return;
+            const std::size_t dropped = std::erase_if(listeners, [](const Listener& listener) { return !listener; });
+            EventListeners::stored.fetch_sub(dropped, std::memory_order_relaxed);
         }
 
         std::vector<Listener> listeners;

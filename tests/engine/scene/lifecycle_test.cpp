@@ -173,6 +173,21 @@ TEST(Events, SkipDeadOwnersAndSurviveChangesDuringADispatch) {
     EXPECT_EQ(TakeTrace(), "late.ping ");
 }
 
+// The count that the leak test compares: a dead owner's listener is held until the list is next changed.
+TEST(Events, CountTheListenersThatTheyHoldUntilTheyDropThem) {
+    const std::size_t before = EventListeners::Count();
+    auto event = std::make_unique<Event<>>();
+    Probe& dead = MakeProbe("dead");
+    event->Add(&dead, &Probe::Ping);
+    event->Add(Unowned([] {}));
+    DestroyNow(dead.GetObject());
+    EXPECT_EQ(EventListeners::Count(), before + 2);
+    event->Add(Unowned([] {}));
+    EXPECT_EQ(EventListeners::Count(), before + 2);
+    event.reset();
+    EXPECT_EQ(EventListeners::Count(), before);
+}
+
 TEST(Transforms, KeepTheirWorldPoseWhenReparentedEvenUnderZeroScale) {
     Transform& parent = Object::Create("parent").GetTransform();
     parent.SetLocalPose({1, 0, 0}, Euler(0, 90, 0), Vector3(2.0f));
