@@ -56,6 +56,23 @@ TEST_F(Energy, ALongAbsenceOrAnUnreadableTimeGivesOneStep) {
     }
 }
 
+// Neither can the game have written these, and a clock that was put back leaves a refill just as far ahead.
+TEST_F(Energy, ARefillStoredFarAheadComesWithinOneIntervalAndANegativeAmountReadsAsNone) {
+    Preferences::SetInt("CurrentEnergy", -50);
+    Preferences::SetString("NextRefillTime", "9999-12-31T23:59:59Z");
+    Launch();
+    EXPECT_EQ(Shown(), "0 / 20 04:59");
+
+    Preferences::SetInt("CurrentEnergy", 20);
+    Launch().EnergyConsume();
+    Calendar::Skip(-100 * 3600.0);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Shown(), "15 / 20 04:58");
+    Calendar::Skip(300.0);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Shown(), "20 / 20 ");
+}
+
 TEST_F(Energy, AWatchedVideoPassesTheCapAndClosesThePanel) {
     EnergyManager& energy = Launch();
     energy.RewardPanal = Object::Create("Panel");

@@ -66,6 +66,16 @@ TEST_F(Offers, TheFreeOfferCountsDownAndComesBack) {
     EXPECT_EQ(Resources(), 80);
 }
 
+TEST_F(Offers, AClockPutBackDoesNotLengthenTheWait) {
+    NewFreeOffer();
+    Play(R"(tap "FREE"
+            clock -100
+            expect text "3:59:59"
+            clock 4
+            tap "FREE")");
+    EXPECT_EQ(Resources(), 80);
+}
+
 TEST_F(Offers, AOneTimeOfferOutlastsAFailedVideoAndThenStaysGone) {
     const Object& offer = NewOneTimeVideoOffer();
     Play("tap Watch \n tap \"Rewarded Video/Close Button\" \n wait 1");

@@ -1,5 +1,7 @@
 #include "economy/energy/energy_manager.h"
 
+#include <algorithm>
+
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
 #include "platform/ads/ads_manager.h"
@@ -77,6 +79,7 @@ Routine EnergyManager::CheckEverySecond() {
 
 // However long the player was away, that counts as one step.
 void EnergyManager::CheckTimer() {
+    BoundRefillTime();
     if (currentEnergy >= config.maxEnergy || Calendar::UtcNow() < nextRefillTime) return;
     currentEnergy = std::min(SaturatingAdd(currentEnergy, config.refillAmount), config.maxEnergy);
     StartInterval();
@@ -89,9 +92,17 @@ void EnergyManager::StartInterval() {
     nextRefillTime = Calendar::UtcNow().AddSeconds(config.refillTimeMinutes * 60.0);
 }
 
+// A refill is due one interval from now at the latest. One stored further ahead, or left there by a clock that was
+// put back, would hold the energy back for years.
+void EnergyManager::BoundRefillTime() {
+    nextRefillTime = std::min(nextRefillTime, Calendar::UtcNow().AddSeconds(config.refillTimeMinutes * 60.0));
+}
+
+// Spending never goes below 0, so a stored amount below it is not one that the game wrote.
 void EnergyManager::Load() {
-    currentEnergy = Preferences::GetInt(kEnergyKey, config.maxEnergy);
+    currentEnergy = std::max(Preferences::GetInt(kEnergyKey, config.maxEnergy), 0);
     nextRefillTime = DateTime::ParseIso(Preferences::GetString(kRefillTimeKey)).value_or(Calendar::UtcNow());
+    BoundRefillTime();
 }
 
 void EnergyManager::Save() const {

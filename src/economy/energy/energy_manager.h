@@ -50,6 +50,7 @@ private:
     Routine CheckEverySecond();
     void CheckTimer();
     void StartInterval();
+    void BoundRefillTime();
     void Load();
     void Save() const;
 

@@ -1,5 +1,7 @@
 #include "economy/rewards/timer_rewards_holder.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/save/save_controller.h"
@@ -33,6 +35,8 @@ void TimerRewardsHolder::OnCreate() {
 }
 
 void TimerRewardsHolder::OnFrame() {
+    // A start in the future, from a clock that was put back or a damaged save, would make the wait longer than itself.
+    timerStartTime = std::min(timerStartTime, Calendar::LocalNow());
     const bool isAvailable = IsAvailable();
     button->SetInteractable(isAvailable);
     if (isAvailable) {

@@ -1,5 +1,7 @@
 #include "economy/unlockers/rewarded_ad_realtime.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "economy/currencies/currency_controller.h"
@@ -27,6 +29,8 @@ void RewardedAdRealtime::OnFrame() {
 }
 
 void RewardedAdRealtime::UpdateUI() {
+    // No wait is longer than the cooldown, whatever a clock that was put back or a damaged file says.
+    nextAvailableTime = std::min(nextAvailableTime, Calendar::UtcNow().AddSeconds(cooldownHours * 3600.0));
     isWaiting = Calendar::UtcNow() < nextAvailableTime;
     watchAdButton->SetInteractable(true);
     timerText->SetText(isWaiting ? TimeLeft() : "Watch Ad");
