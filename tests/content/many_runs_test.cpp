@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "content/content.h"
 #include "core/pools/pool_manager.h"
 #include "drive/driver.h"
@@ -18,6 +20,16 @@
 using namespace Corvane;
 
 namespace {
+
+// The sound sources' pool grows to the most sounds that ever played at once and never shrinks, so its objects (each an
+// object, its transform and its source) are counted apart.
+constexpr std::string_view kSoundSourceName = "[AUDIO SOURCE OBJECT]";
+constexpr std::size_t kReferablesPerSoundSource = 3;
+
+std::size_t SoundSourceCount() {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        Scene::Roots(), [](const Transform* root) { return root->GetObject().Name() == kSoundSourceName; }));
+}
 
 // What a run could leave behind, taken in the menu.
 struct Leftovers {
@@ -38,8 +50,13 @@ struct Leftovers {
         for (const UpdateMethod method : {UpdateMethod::Frame, UpdateMethod::PhysicsStep, UpdateMethod::LateFrame}) {
             tweens += Tween::Tweens(method).TweensCount();
         }
-        return {memory, Scene::ObjectCount(),   Referable::LiveCount(), PoolManager::PoolCount(),
-                tweens, EventListeners::Count()};
+        const std::size_t sources = SoundSourceCount();
+        return {memory,
+                Scene::ObjectCount() - sources,
+                Referable::LiveCount() - sources * kReferablesPerSoundSource,
+                PoolManager::PoolCount(),
+                tweens,
+                EventListeners::Count()};
     }
 };
 
