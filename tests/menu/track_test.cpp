@@ -21,6 +21,7 @@
 #include "support/frames.h"
 #include "support/level_fixture.h"
 #include "ui/hints/tutorial_manager.h"
+#include "ui/widgets/sliced_filled_image.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;
@@ -74,6 +75,19 @@ TEST(Track, ExperienceFliesInAsTenStarsAtMostAndThenFillsTheBar) {
     EXPECT_EQ(Track().starsManager->FlyingCount(), 0);
     EXPECT_EQ(Track().expProgressText->GetText(), "17/120");
     EXPECT_EQ(Track().expLevelText->GetText(), "2");
+}
+
+TEST(Track, PastTheLastEntryTheBarStandsFull) {
+    OpenMenuAtLevel(25);  // the last entry of the table, which the end of the campaign reaches
+    EXPECT_EQ(Track().expProgressText->GetText(), "MAX");
+    EXPECT_EQ(Track().expProgressFillImage->FillAmount(), 1.0f);
+
+    ExperienceController::SetCollectedExperiencePoints(300);
+    ExperienceController::ApplyExperience();
+    RunSeconds(3.5f);
+    EXPECT_EQ(Track().expProgressText->GetText(), "MAX");
+    EXPECT_EQ(Track().expProgressFillImage->FillAmount(), 1.0f);
+    EXPECT_EQ(Track().expLevelText->GetText(), "26");
 }
 
 TEST(GearChests, AChestIsClaimedOnceEvenIfThePlayerQuitsBeforeOpeningIt) {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/canvas/text/text.h"
 #include "menu/track/experience_stars_manager.h"
 #include "run/experience/experience_controller.h"
@@ -13,6 +16,7 @@ namespace {
 
 constexpr float kHighestInView = 1250.0f;  // beyond this much experience the track scrolls along
 constexpr Vector2 kScreenMiddle{0.5f, 0.5f};
+constexpr std::string_view kTopText = "MAX";
 
 // Seconds.
 constexpr float kFillDelay = 0.5f;
@@ -25,10 +29,13 @@ float Share(int part, int whole) {
     return whole == 0 ? 0.0f : Clamp01(static_cast<float>(part) / static_cast<float>(whole));
 }
 
-// How far the player has come from the present level towards the next.
+// How far the player has come from the present level towards the next. Past the last entry of the table there is no
+// next level: the bar stands full and reads "MAX", rather than an empty bar and points out of 0.
 struct LevelProgress {
     int points;
     int required;
+
+    bool IsAtTop() const { return required == 0; }
 
     static LevelProgress Now() {
         const int start = ExperienceController::CurrentLevelData().experienceRequired;
@@ -36,8 +43,8 @@ struct LevelProgress {
                 ExperienceController::NextLevelData().experienceRequired - start};
     }
 
-    float Fill() const { return Share(points, required); }
-    std::string ToString() const { return fmt::format("{}/{}", points, required); }
+    float Fill() const { return IsAtTop() ? 1.0f : Share(points, required); }
+    std::string ToString() const { return IsAtTop() ? std::string(kTopText) : fmt::format("{}/{}", points, required); }
 };
 
 }  // namespace
