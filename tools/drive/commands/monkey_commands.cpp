@@ -113,30 +113,56 @@ private:
     // steering, or the pause button would end every level at once.
     static std::span<const Move> Moves(bool isInLevel) {
         static constexpr Move kTouch[] = {
-            {44, &Monkey::PressControl}, {10, &Monkey::PressAnywhere}, {6, &Monkey::PressWithTwoFingers},
-            {30, &Monkey::Drag},         {4, &Monkey::PressKeys},      {3, &Monkey::LoseFocus},
+            {44, &Monkey::PressControl},
+            {10, &Monkey::PressAnywhere},
+            {6, &Monkey::PressWithTwoFingers},
+            {28, &Monkey::Drag},
+            {4, &Monkey::PressKeys},
+            {3, &Monkey::LoseFocus},
+            {2, &Monkey::LoseFocusWhileHolding},
             {3, &Monkey::JumpClock},
         };
         static constexpr Move kTouchInLevel[] = {
-            {15, &Monkey::PressControl}, {10, &Monkey::PressAnywhere}, {5, &Monkey::PressWithTwoFingers},
-            {62, &Monkey::Drag},         {2, &Monkey::PressKeys},      {3, &Monkey::LoseFocus},
+            {15, &Monkey::PressControl},
+            {10, &Monkey::PressAnywhere},
+            {5, &Monkey::PressWithTwoFingers},
+            {60, &Monkey::Drag},
+            {2, &Monkey::PressKeys},
+            {3, &Monkey::LoseFocus},
+            {2, &Monkey::LoseFocusWhileHolding},
             {3, &Monkey::JumpClock},
         };
         static constexpr Move kKeyboard[] = {
-            {36, &Monkey::PressControl}, {8, &Monkey::PressAnywhere}, {4, &Monkey::TurnWheel}, {6, &Monkey::Drag},
-            {40, &Monkey::PressKeys},    {3, &Monkey::LoseFocus},     {3, &Monkey::JumpClock},
+            {36, &Monkey::PressControl},
+            {8, &Monkey::PressAnywhere},
+            {4, &Monkey::TurnWheel},
+            {6, &Monkey::Drag},
+            {38, &Monkey::PressKeys},
+            {3, &Monkey::LoseFocus},
+            {2, &Monkey::LoseFocusWhileHolding},
+            {3, &Monkey::JumpClock},
         };
         static constexpr Move kKeyboardInLevel[] = {
-            {15, &Monkey::PressControl}, {8, &Monkey::PressAnywhere}, {2, &Monkey::TurnWheel}, {4, &Monkey::Drag},
-            {65, &Monkey::PressKeys},    {3, &Monkey::LoseFocus},     {3, &Monkey::JumpClock},
+            {15, &Monkey::PressControl},
+            {8, &Monkey::PressAnywhere},
+            {2, &Monkey::TurnWheel},
+            {4, &Monkey::Drag},
+            {63, &Monkey::PressKeys},
+            {3, &Monkey::LoseFocus},
+            {2, &Monkey::LoseFocusWhileHolding},
+            {3, &Monkey::JumpClock},
         };
         static constexpr Move kGamepad[] = {
-            {40, &Monkey::PressButton},  {24, &Monkey::TiltStick}, {10, &Monkey::PressControl}, {8, &Monkey::PressKeys},
-            {10, &Monkey::MoveAndPress}, {2, &Monkey::Unplug},     {3, &Monkey::LoseFocus},     {3, &Monkey::JumpClock},
+            {34, &Monkey::PressButton},  {6, &Monkey::PressTwoButtons}, {24, &Monkey::TiltStick},
+            {10, &Monkey::PressControl}, {6, &Monkey::PressKeys},       {10, &Monkey::MoveAndPress},
+            {2, &Monkey::Unplug},        {3, &Monkey::LoseFocus},       {2, &Monkey::LoseFocusWhileHolding},
+            {3, &Monkey::JumpClock},
         };
         static constexpr Move kGamepadInLevel[] = {
-            {20, &Monkey::PressButton},  {40, &Monkey::TiltStick}, {8, &Monkey::PressControl}, {4, &Monkey::PressKeys},
-            {20, &Monkey::MoveAndPress}, {2, &Monkey::Unplug},     {3, &Monkey::LoseFocus},    {3, &Monkey::JumpClock},
+            {16, &Monkey::PressButton}, {4, &Monkey::PressTwoButtons}, {40, &Monkey::TiltStick},
+            {8, &Monkey::PressControl}, {2, &Monkey::PressKeys},       {20, &Monkey::MoveAndPress},
+            {2, &Monkey::Unplug},       {3, &Monkey::LoseFocus},       {2, &Monkey::LoseFocusWhileHolding},
+            {3, &Monkey::JumpClock},
         };
         switch (Input::PreferredDevice()) {
             case InputDevice::Touch: return isInLevel ? std::span<const Move>(kTouchInLevel) : kTouch;
@@ -197,6 +223,17 @@ private:
         HoldGamepadButton(driver, button, Chance(0.2f) ? SomeSeconds() : 0.0f);
     }
 
+    // In the same frame, as a hand that mashes them does.
+    void PressTwoButtons() {
+        const GamepadButton first = SomeValueUpTo(GamepadButton::RightTrigger);
+        const GamepadButton second = SomeValueUpTo(GamepadButton::RightTrigger);
+        for (const bool isHeld : {true, false}) {
+            Input::SetGamepadButton(first, isHeld);
+            Input::SetGamepadButton(second, isHeld);
+            driver.RunFrame();
+        }
+    }
+
     void TiltStick() {
         const Vector2 direction = random.InsideUnitCircle();
         TiltLeftStick(driver, direction, SomeSeconds() * 2.0f);
@@ -218,6 +255,33 @@ private:
     }
 
     void LoseFocus() { VisitBackground(driver); }
+
+    // The focus goes while a finger, the mouse and a key, or a gamepad button and the stick are held, and the hand
+    // lets go only once it is back.
+    void LoseFocusWhileHolding() {
+        const bool isGamepad = Input::PreferredDevice() == InputDevice::Gamepad;
+        const int pointer = Input::PreferredDevice() == InputDevice::Touch ? 0 : Pointer::kMouseId;
+        const Vector2 point = SomeControl();
+        const Key key = SomeValueUpTo(Key::Other);
+        const GamepadButton button = SomeValueUpTo(GamepadButton::RightTrigger);
+        const Vector2 tilt = random.InsideUnitCircle();
+        const auto hold = [&](bool isHeld) {
+            if (isGamepad) {
+                Input::SetGamepadButton(button, isHeld);
+                Input::SetGamepadStick(GamepadStick::Left, isHeld ? tilt : Vector2());
+            } else {
+                if (isHeld) Input::PressPointer(pointer, point);
+                if (!isHeld) Input::ReleasePointer(pointer);
+                if (pointer == Pointer::kMouseId) Input::SetKey(key, isHeld);
+            }
+        };
+        hold(true);
+        driver.RunSeconds(SomeSeconds());
+        VisitBackground(driver);
+        driver.RunSeconds(SomeSeconds());
+        hold(false);
+        driver.RunFrame();
+    }
 
     // From a minute to a month, a quarter of them backwards.
     void JumpClock() {
