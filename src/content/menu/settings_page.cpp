@@ -3,6 +3,10 @@
 #include "menu/settings/gamepad_ui_settings.h"
 #include "menu/settings/settings_links.h"
 #include "menu/settings/settings_toggles.h"
+#include "menu/store/ui_store.h"
+#include "menu/upgrades/ui_character_suggestion.h"
+#include "menu/upgrades/ui_characters_panel.h"
+#include "menu/upgrades/ui_weapon_page.h"
 
 using namespace Corvane;
 
@@ -82,8 +86,13 @@ void BuildSettingsPage(const MenuParts& menu) {
     AddToggleRow<SettingsHapticToggleButton>(list, "Vibration", "icons/vibration", kRowHeight);
     AddLinkRow(list);
 
-    // However the page is closed, the gamepad goes back to the main menu.
+    // However the page is closed, the gamepad goes back to the main menu, unless a finger or the mouse opened a page
+    // over it while the settings slid away: the main menu's buttons would then open windows over that page.
     UIController::PageClosed.Add(&page, [](UIPage* /*page*/, std::type_index type) {
-        if (type == typeid(UISettings)) UIGamepadButton::EnableTag(UIGamepadButtonTag::MainMenu);
+        const bool isMenuCovered = UIController::IsDisplayed<Brakkan::UICharactersPanel>() ||
+                                   UIController::IsDisplayed<Brakkan::UIWeaponPage>() ||
+                                   UIController::IsDisplayed<UIStore>() ||
+                                   UIController::IsDisplayed<Brakkan::UICharacterSuggestion>();
+        if (type == typeid(UISettings) && !isMenuCovered) UIGamepadButton::EnableTag(UIGamepadButtonTag::MainMenu);
     });
 }
