@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "content/menu/menu_parts.h"
+#include "core/save/save_controller.h"
 #include "drive/driver.h"
 #include "economy/currencies/currency_controller.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "menu/city/building.h"
 #include "menu/city/city.h"
 #include "menu/panels/button_animation_controller.h"
 #include "menu/upgrades/ui_weapon_page.h"
@@ -97,6 +99,18 @@ TEST(City, BuildsTheFirstUnfinishedBuildingWhateverTheStoredIndexSays) {
     HoldBuild(1.0f);
     EXPECT_GT(LoadedCity().buildings.front().Progress(), 0.0f);
     EXPECT_EQ(Preferences::GetInt("Buillding index"), 0);
+}
+
+TEST(City, TakesItsOwnPricesForSavedOnesInACurrencyThatTheGameLacks) {
+    TutorialManager::MarkAsPlayed(TutorialManager::TUTORIAL_PLAY_BUTTON);
+    StartMenu();
+    SaveController::GetSaveObject<BuildingSave>("BuildingCabin")->CurrencyPrices = {
+        {.currencyType = static_cast<CurrencyType>(99), .price = 5}};
+    Scene::Load("Menu");
+    RunFrames(3);
+    CurrencyController::Set(kResources, 1000);
+    HoldBuild(5.0f);
+    EXPECT_TRUE(LoadedCity().buildings.front().save->isUnlocked);
 }
 
 TEST(City, TheLastOneLeadsBackToTheMenusButtons) {

@@ -7,9 +7,21 @@
 
 using namespace Corvane;
 
+namespace {
+
+bool IsKnown(const CurrencyPrice& price) {
+    const auto currencies = CurrencyController::Currencies();
+    return std::ranges::find(currencies, price.currencyType, &Currency::GetCurrencyType) != currencies.end();
+}
+
+}  // namespace
+
+// A saved price in a currency that the game lacks comes from a damaged save, and could never be paid.
 void Building::Initialise() {
     save = SaveController::GetSaveObject<BuildingSave>("Building" + _name);
-    if (save->CurrencyPrices.empty()) save->CurrencyPrices = CurrencyPrices;
+    if (save->CurrencyPrices.empty() || !std::ranges::all_of(save->CurrencyPrices, IsKnown)) {
+        save->CurrencyPrices = CurrencyPrices;
+    }
 }
 
 bool Building::IsPlayerHasRecurce() const {
