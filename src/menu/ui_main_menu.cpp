@@ -3,6 +3,7 @@
 #include "core/startup/initializer.h"
 #include "economy/energy/energy_manager.h"
 #include "engine/scene/log.h"
+#include "engine/scene/maths.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "menu/city/cities_manager.h"
@@ -160,7 +161,7 @@ void UIMainMenu::OnWorldChanged() {
 
 void UIMainMenu::UpdateLevelText() {
     const LevelSave& save = LevelSave::Get();
-    areaText->SetText(fmt::format(LevelController::AREA_TEXT, save.WorldIndex + 1, save.LevelIndex + 1));
+    areaText->SetText(fmt::format(LevelController::AREA_TEXT, save.WorldIndex + 1, SaturatingAdd(save.LevelIndex, 1)));
     recomendedPowerText->SetText(std::to_string(BalanceController::PowerRequirement()));
 }
 

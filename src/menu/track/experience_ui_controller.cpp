@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/canvas/text/text.h"
+#include "engine/scene/maths.h"
 #include "menu/track/experience_stars_manager.h"
 #include "run/experience/experience_controller.h"
 #include "tween/tween.h"
@@ -39,8 +40,8 @@ struct LevelProgress {
 
     static LevelProgress Now() {
         const int start = ExperienceController::CurrentLevelData().experienceRequired;
-        return {ExperienceController::ExperiencePoints() - start,
-                ExperienceController::NextLevelData().experienceRequired - start};
+        return {SaturatingSubtract(ExperienceController::ExperiencePoints(), start),
+                SaturatingSubtract(ExperienceController::NextLevelData().experienceRequired, start)};
     }
 
     float Fill() const { return IsAtTop() ? 1.0f : Share(points, required); }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/text/text.h"
+#include "engine/scene/maths.h"
 #include "run/balance/balance_controller.h"
 #include "run/levels/level_save.h"
 #include "ui/pages/ui_controller.h"
@@ -35,7 +36,7 @@ void BalanceDebugText::OnDisable() {
 void BalanceDebugText::UpdateText() const {
     const LevelSave& save = LevelSave::Get();
     GetComponent<Text>()->SetText(
-        fmt::format("lvl: {}-{}\npwr: {}/{}\nupg: {}\ndif: {}", save.WorldIndex + 1, save.LevelIndex + 1,
+        fmt::format("lvl: {}-{}\npwr: {}/{}\nupg: {}\ndif: {}", save.WorldIndex + 1, SaturatingAdd(save.LevelIndex, 1),
                     BalanceController::CurrentGeneralPower(), BalanceController::PowerRequirement(),
                     BalanceController::UpgradesDifference(), BalanceController::CurrentDifficulty().note));
 }

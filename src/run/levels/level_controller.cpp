@@ -59,9 +59,11 @@ void LevelController::Init() {
     TurnToSavedLevel();
 }
 
+// The city never moves past the last world, so a world beyond it comes from a damaged save. It stands for the world
+// that it wraps to, which is the one played anyway, so that the next world's index does not overflow.
 void LevelController::TurnToSavedLevel() {
     LevelSave& save = LevelSave::Get();
-    save.WorldIndex = std::max(save.WorldIndex, 0);
+    save.WorldIndex = std::max(save.WorldIndex, 0) % GetLevelsDatabase().GetWorldsAmount();
     save.LevelIndex = std::max(save.LevelIndex, 0);
     state.currentLevelData = &GetLevelsDatabase().GetLevel(save.WorldIndex, save.LevelIndex);
 }
