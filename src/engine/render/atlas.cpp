@@ -27,7 +27,7 @@ struct Spot {
 // One texture, filled in rows of pictures of about the same height.
 class Page {
 public:
-    explicit Page(int size) : texture(Bitmap(size, size)) {
+    explicit Page(int size) : texture(Bitmap(size, size), Texture::Sampling::Clamped, /*forgetsPixels=*/true) {
         Bitmap white(kWhiteSize, kWhiteSize);
         std::fill(white.pixels.begin(), white.pixels.end(), Rgba8{255, 255, 255, 255});
         texture.Write(0, 0, white);
@@ -130,7 +130,9 @@ int Atlas::Generation() {
 }
 
 void Atlas::FitScreen() {
-    if (Scale() != WantedScale()) {
+    const bool isLost =
+        std::ranges::any_of(State().pages, [](const Page& page) { return page.texture.HasLostPixels(); });
+    if (Scale() != WantedScale() || isLost) {
         State().pages.clear();
         State().scale = WantedScale();
         ++State().generation;

@@ -27,11 +27,13 @@ public:
 
     // Screen pixels per picture unit that sprites are rasterised for: 1 on a screen of 1080 x 1920.
     static float Scale();
-    // Rises when the atlas was emptied because the screen's size changed: regions taken before must be taken again.
+    // Rises when the atlas was emptied because the screen's size or the context changed: regions taken before must be
+    // taken again.
     // That happens only at the start of a drawn frame, before any draw hook runs.
     static int Generation();
 
-    // For the window: empties the atlas when the screen has outgrown it, and sends every page to the driver.
+    // For the window: empties the atlas when the screen has outgrown it or a new context has none of its pages (they
+    // keep no pixels once sent), and sends every page to the driver.
     static void FitScreen();
     static void Upload();
 };

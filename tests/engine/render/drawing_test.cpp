@@ -124,6 +124,26 @@ TEST_F(Drawing, AChangedMeshAndANewWindowAreDrawnAfresh) {
     EXPECT_THROW(mesh->SetGeometry({kZero}, {0, 1, 2}), std::out_of_range);
 }
 
+// The atlas keeps no pixels of its own once they are sent, so what joins it later, and a new context, must still
+// show every picture.
+TEST_F(Drawing, PicturesShowWhenAddedAfterTheAtlasWasSentAndInANewWindow) {
+    const auto place = [this](std::string_view name, std::string_view fill, float x) {
+        assets.Write(
+            fmt::format("pictures/{}.svg", name),
+            fmt::format(R"(<svg width="200" height="200"><rect width="200" height="200" fill="{}"/></svg>)", fill));
+        auto& sprite = Object::Create(std::string(name)).AddComponent<SpriteRenderer>();
+        sprite.sprite = Sprite(name);
+        sprite.GetTransform().SetPosition({x, 0, 0});
+    };
+    place("early", "#F00", -3);
+    EXPECT_TRUE(Shows({-3, 0, 0}, {1, 0, 0}));
+    place("late", "#00F", 3);
+    EXPECT_TRUE(Shows({3, 0, 0}, {0, 0, 1}));
+    OpenWindow();
+    EXPECT_TRUE(Shows({-3, 0, 0}, {1, 0, 0}));
+    EXPECT_TRUE(Shows({3, 0, 0}, {0, 0, 1}));
+}
+
 TEST_F(Drawing, AShotIsWrittenOrItsFailureReported) {
     window->DrawFrame();
     assets.Write("pictures/shot.png", "");
