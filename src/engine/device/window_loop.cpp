@@ -8,6 +8,7 @@
 
 #include "engine/render/quality.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 
@@ -113,7 +114,9 @@ void WindowLoop::ReadDisplay() {
 void WindowLoop::Draw() {
     if (Scene::ActiveIndex() < 0) return;
     window.DrawFrame();
-    if (!std::exchange(hasPreloaded, true)) window.Preload();
+    if (std::exchange(hasPreloaded, true)) return;
+    Log::Info(kFirstFrameLine);
+    window.Preload();
 }
 
 // A late frame is not made up for by hurrying the next ones.

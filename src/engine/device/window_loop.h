@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string_view>
 
 #include "engine/input/system_input.h"
 #include "engine/render/window.h"
@@ -10,6 +11,9 @@
 // and the request to quit. A minimised game stands still.
 class WindowLoop : public Referable {
 public:
+    // Logged once the first picture is up; the benchmarks look for it.
+    static constexpr std::string_view kFirstFrameLine = "[Window]: The first frame is up";
+
     explicit WindowLoop(const WindowOptions& options);
     ~WindowLoop();
 
