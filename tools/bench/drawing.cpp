@@ -1,5 +1,6 @@
 #include "bench/harness.h"
 #include "content/kit/kit.h"
+#include "engine/canvas/layout/layout.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/ribbon_renderer.h"
@@ -87,7 +88,10 @@ MEASURE(DrawRoom, 120) {
     Bench::Report("draw calls of a room", window.Statistics().drawCalls, "calls", 100);
 
     const std::size_t before = Bench::AllocationCount();
+    const std::uint64_t layoutsBefore = Layout::RebuildCount();
     drawFrame();
     Bench::Report("allocations of a drawn frame in which nothing changes",
                   static_cast<double>(Bench::AllocationCount() - before), "allocations", 0);
+    Bench::Report("layouts done again in a frame in which nothing changes",
+                  static_cast<double>(Layout::RebuildCount() - layoutsBefore), "layouts", 0);
 }
