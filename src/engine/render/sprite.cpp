@@ -7,12 +7,15 @@
 #include <optional>
 
 #include "engine/render/picture_file.h"
+#include "engine/scene/screen.h"
 #include "engine/storage/assets.h"
 
 namespace {
 
 // A picture is kept at a few magnifications, so that it is never shrunk by more than half when drawn.
 constexpr std::array<float, 5> kMagnifications{0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
+constexpr std::size_t kPreloadedLevel = 2;  // that every picture has from the start
+static_assert(kMagnifications[kPreloadedLevel] == 1.0f);
 constexpr float kTolerableStretch = 1.2f;
 constexpr float kLargestSide = 2000.0f;  // pixels
 constexpr float kIconSide = 256.0f;      // pictures up to this size tend to be drawn at other sizes too
@@ -119,6 +122,13 @@ AtlasRegion Sprite::Region(float magnification) const {
     std::size_t level = 0;
     while (level + 1 < kMagnifications.size() && kMagnifications[level] * kTolerableStretch < magnification) {
         ++level;
+    }
+    // A picture gains nothing from more pixels than the screen has, and those above the preloaded ones would be
+    // rasterised in the middle of play.
+    const float largestSide = std::max(Size().x, Size().y) * Atlas::Scale();
+    const auto screenSide = static_cast<float>(std::max(Screen::Width(), Screen::Height()));
+    while (level > kPreloadedLevel && largestSide * kMagnifications[level] > screenSide) {
+        --level;
     }
     AtlasRegion& region = picture->regions[level];
     if (region.texture == nullptr) {

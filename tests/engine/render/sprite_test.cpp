@@ -49,6 +49,23 @@ TEST(Sprite, IsMeasuredAndRasterisedWithoutAWindow) {
     EXPECT_EQ(PixelSize(banner.Region()), Vector2(101, 40));
 }
 
+// Stretched beyond the screen, a picture keeps the pixels that it was preloaded with; a small one gets sharper ones.
+TEST(Sprite, IsNeverRasterisedWithMorePixelsThanTheScreenHas) {
+    const ScratchAssets assets;
+    assets.Write("pictures/scenery.svg", R"(<svg width="1080" height="1920"><rect width="1080" height="1920"/></svg>)");
+    assets.Write("pictures/ui/banner.svg", kBanner);
+    Screen::SetSize(540, 960);
+    Atlas::FitScreen();
+
+    const Sprite scenery("scenery");
+    const AtlasRegion preloaded = scenery.Region();
+    EXPECT_EQ(PixelSize(preloaded), Vector2(540, 960));
+    const AtlasRegion stretched = scenery.Region(1.4f);
+    EXPECT_EQ(stretched.texture, preloaded.texture);
+    EXPECT_EQ(stretched.uvMin, preloaded.uvMin);
+    EXPECT_EQ(PixelSize(Sprite("ui/banner").Region(2.0f)), Vector2(101, 40));
+}
+
 TEST(Sprite, AnUnknownOrMalformedPictureIsNamed) {
     const ScratchAssets assets;
     assets.Write("pictures/sizeless.svg", "<svg></svg>");
