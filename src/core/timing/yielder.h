@@ -9,8 +9,8 @@ namespace Halvek {
 // Things for a routine to wait for: co_await Yielder::Wait(1.0f). A wait is a plain value, so none is cached.
 class Yielder {
 public:
-    static constexpr ::Wait WaitForEndOfFrame{::Wait::Kind::EndOfFrame};
-    static constexpr ::Wait WaitForFixedUpdate{::Wait::Kind::PhysicsStep};
+    static constexpr ::Wait WaitForEndOfFrame = EndOfFrame();
+    static constexpr ::Wait WaitForFixedUpdate = NextPhysicsStep();
 
     static ::Wait Wait(float seconds) { return Seconds(seconds); }
     static ::Wait WaitRealtime(float seconds) { return RealSeconds(seconds); }

@@ -90,9 +90,6 @@ void FrameLoop::AnnounceQuit() {
     GetHooks().quitting();
 }
 
-bool FrameLoop::HasFocus() {
-    return GetHooks().hasFocus;
-}
 void FrameLoop::AddFocusListener(Callback<bool> listener) {
     GetHooks().focusChanged.Add(std::move(listener));
 }

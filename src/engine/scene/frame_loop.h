@@ -34,7 +34,6 @@ public:
     // between frames.
     static void SetFocus(bool hasFocus);
     static void AnnounceQuit();
-    static bool HasFocus();
     static void AddFocusListener(Callback<bool> listener);
     static void AddQuitListener(Callback<> listener);
 

@@ -57,10 +57,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180.0f ? turn - 360.0f : turn;
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 0.000001f * std::max(std::abs(a), std::abs(b));
-}
-
 int TruncateToInt(double value) {
     if (std::isnan(value)) return 0;
     return static_cast<int>(Clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

@@ -55,7 +55,6 @@ float MoveTowards(float current, float target, float maxStep);
 float Repeat(float value, float length);
 // The shortest turn between two angles, from -180 to 180.
 float DeltaAngle(float from, float to);
-bool Approximately(float a, float b);
 
 // Conversions to int saturate, and NaN gives 0.
 int TruncateToInt(double value);

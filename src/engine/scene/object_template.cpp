@@ -45,12 +45,6 @@ ObjectTemplate ObjectTemplate::Named(std::string_view name) {
     return found;
 }
 
-std::vector<ObjectTemplate> ObjectTemplate::AllRegistered() {
-    std::vector<ObjectTemplate> all;
-    for (const auto& entry : Registry()) all.push_back(entry.second);
-    return all;
-}
-
 const std::string& ObjectTemplate::Name() const {
     static const std::string kNone;
     return recipe ? recipe->name : kNone;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/maths.h"
 
@@ -25,7 +24,6 @@ public:
     static ObjectTemplate Register(std::string name, Builder builder);
     static ObjectTemplate Find(std::string_view name);   // empty for an unknown name
     static ObjectTemplate Named(std::string_view name);  // an unknown name is fatal
-    static std::vector<ObjectTemplate> AllRegistered();
 
     explicit operator bool() const { return recipe != nullptr; }
     bool operator==(const ObjectTemplate&) const = default;

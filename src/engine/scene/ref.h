@@ -25,15 +25,11 @@ public:
 
     Handle GetHandle() const { return handle; }
 
-    static std::size_t LiveCount();
-
 protected:
     ~Referable() { Retire(); }
 
     // Empties every reference to this, for good.
     void Retire();
-    // Empties every reference taken so far; for things that are recycled.
-    void Renew();
 
 private:
     Handle handle;

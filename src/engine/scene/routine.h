@@ -15,19 +15,19 @@ struct Wait {
 };
 
 // Every wait lasts at least until the next frame, except for the last two.
-inline Wait NextFrame() {
+constexpr Wait NextFrame() {
     return {Wait::Kind::Frame};
 }
-inline Wait Seconds(float seconds) {
+constexpr Wait Seconds(float seconds) {
     return {Wait::Kind::Seconds, seconds};
 }
-inline Wait RealSeconds(float seconds) {
+constexpr Wait RealSeconds(float seconds) {
     return {Wait::Kind::RealSeconds, seconds};
 }
-inline Wait NextPhysicsStep() {
+constexpr Wait NextPhysicsStep() {
     return {Wait::Kind::PhysicsStep};
 }
-inline Wait EndOfFrame() {
+constexpr Wait EndOfFrame() {
     return {Wait::Kind::EndOfFrame};
 }
 
