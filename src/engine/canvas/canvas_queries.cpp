@@ -40,7 +40,7 @@ public:
         std::vector<CanvasQueries::VisibleText> texts;
         for (const ShownGraphic& shown : Graphics()) {
             auto* label = dynamic_cast<Text*>(shown.graphic);
-            if (!label || AlphaOf(shown) < kFaintestAlpha || label->MaxVisibleCharacters() <= 0) continue;
+            if (!label || AlphaOf(shown) < kFaintestAlpha) continue;
             std::string text = label->PlainText();
             if (text.find_first_not_of(" \n") == std::string::npos) continue;
             if (const auto point = FindPoint(shown, [&](Vector2 at) { return !IsCovered(shown, at); })) {

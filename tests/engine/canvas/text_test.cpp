@@ -8,17 +8,15 @@ TEST_F(CanvasText, TagsAreNotRead) {
     struct Case {
         const char* tagged;
         const char* plain;
-        int characters;
     };
     auto& label = Make<Text>(root, {0, 0, 100, 100});
-    for (const Case& test : std::initializer_list<Case>{{"<sprite name=Coins>250", "250", 4},
-                                                        {"a<color=\"red\">b</color></color>c", "abc", 3},
-                                                        {"1 < 2 > 0 <color=", "1 < 2 > 0 <color=", 17},
-                                                        {"<sprite name=Unknown>×2", "×2", 2},
-                                                        {"cut \xE2", "cut \xE2", 5}}) {
+    for (const Case& test : std::initializer_list<Case>{{"<sprite name=Coins>250", "250"},
+                                                        {"a<color=\"red\">b</color></color>c", "abc"},
+                                                        {"1 < 2 > 0 <color=", "1 < 2 > 0 <color="},
+                                                        {"<sprite name=Unknown>×2", "×2"},
+                                                        {"cut \xE2", "cut \xE2"}}) {
         label.SetText(test.tagged);
-        EXPECT_EQ(label.PlainText(), test.plain);
-        EXPECT_EQ(label.CharacterCount(), test.characters) << test.tagged;
+        EXPECT_EQ(label.PlainText(), test.plain) << test.tagged;
         EXPECT_FALSE(label.GetMesh().IsEmpty());
     }
 }

@@ -53,10 +53,6 @@ std::string Text::PlainText() const {
     return TextLines::WithoutTags(text);
 }
 
-int Text::CharacterCount() const {
-    return static_cast<int>(Lines().Characters().size());
-}
-
 // Leaves the lines broken for the size that it returns.
 float Text::FittedFontSize() const {
     float size = fontSize;
@@ -128,11 +124,10 @@ Vector2 Text::LineOrigin(std::size_t line, float size) const {
 }
 
 void Text::AddLayer(CanvasMesh& mesh, PaintKind kind, float size) const {
-    const auto visibleEnd = static_cast<std::size_t>(std::max(maxVisibleCharacters, 0));
     for (std::size_t index = 0; index < lines.Lines().size(); ++index) {
         const TextLines::Line& line = lines.Lines()[index];
         Vector2 pen = LineOrigin(index, size);
-        for (std::size_t i = line.first; i < std::min(line.end, visibleEnd); ++i) {
+        for (std::size_t i = line.first; i < line.end; ++i) {
             const TextLines::Character& character = lines.Characters()[i];
             if (character.sprite) {
                 if (kind == PaintKind::Picture) AddSprite(mesh, character, pen, size);
@@ -141,7 +136,7 @@ void Text::AddLayer(CanvasMesh& mesh, PaintKind kind, float size) const {
                 AddGlyph(mesh, character.code, face, pen, size, character.color.value_or(kWhite));
             } else if (kind != PaintKind::Picture) {
                 const CanvasMesh::Paint ink{.kind = kind, .outlineWidth = OutlineWidth(size), .keepsOwnColor = true};
-                AddGlyph(mesh, character.code, ink, pen, size, outlineColor);
+                AddGlyph(mesh, character.code, ink, pen, size, kOutlineColor);
             }
             pen.x += (character.width + character.gapAfter) * size;
         }

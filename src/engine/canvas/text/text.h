@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -15,8 +14,6 @@
 // palette's), and <sprite name=Coins>. Anything else in angle brackets is shown as it stands.
 class Text : public Graphic {
 public:
-    static constexpr int kAllCharacters = std::numeric_limits<int>::max();
-
     explicit Text(std::string_view content = {}, float size = 36.0f);
 
     const std::string& GetText() const { return text; }
@@ -27,7 +24,6 @@ public:
     // The height of the em, in canvas units; capitals are 0.7 of it.
     float FontSize() const { return fontSize; }
     void SetFontSize(float size) { ChangeShape(fontSize, size); }
-    Alignment GetAlignment() const { return alignment; }
     void SetAlignment(Alignment value) { Change(alignment, value); }
     // Breaks lines between words at the rectangle's width.
     void SetWrap(bool value) { ChangeShape(wraps, value); }
@@ -38,13 +34,7 @@ public:
 
     // The outline's width follows the font size.
     void SetOutline(bool value) { ChangeShape(hasOutline, value); }
-    void SetOutlineColor(Color value) { Change(outlineColor, value); }
     void SetLip(bool value) { Change(hasLip, value); }
-
-    // For typing text out: the rest keeps its place but is not drawn. Tags do not count; a sprite counts as one.
-    int MaxVisibleCharacters() const { return maxVisibleCharacters; }
-    void SetMaxVisibleCharacters(int count) { Change(maxVisibleCharacters, count); }
-    int CharacterCount() const;
 
     // At the full font size: the width without wrapping, and the height at the present width.
     float PreferredWidth() const { return PreferredSize(kHorizontal); }
@@ -78,8 +68,7 @@ private:
     bool wraps = false;
     bool hasOutline = true;
     bool hasLip = true;
-    Color outlineColor = Color::Hex(0x1B1F3B);
-    int maxVisibleCharacters = kAllCharacters;
+    static constexpr Color kOutlineColor = Color::Hex(0x1B1F3B);
 
     mutable TextLines lines;
     mutable bool isParsed = false;
