@@ -116,10 +116,7 @@ bool CanvasContents::Enter(const RectTransform& rect, ShownGraphic& state) const
         }
     }
     const CanvasGroup* group = rect.attached.group;
-    if (group && group->IsEnabled()) {
-        state.groupAlpha *= group->Alpha();
-        state.groupsBlockPointer = state.groupsBlockPointer && group->BlocksRaycasts();
-    }
+    if (group && group->IsEnabled()) state.groupAlpha *= group->Alpha();
     return !skipsFaded || state.groupAlpha > 0.0f;
 }
 

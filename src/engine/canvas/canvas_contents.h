@@ -13,7 +13,6 @@ struct ShownGraphic {
     bool isInWorld = false;
     bool isHiddenByScenery = false;
     bool hasRaycaster = false;
-    bool groupsBlockPointer = true;
     float groupAlpha = 1.0f;
     int sortingOrder = 0;
     float depth = 0.0f;  // of its root canvas in front of the camera
@@ -21,8 +20,8 @@ struct ShownGraphic {
     std::size_t firstPlane = 0;
     std::size_t planeCount = 0;
 
-    // As far as its canvas and its groups go.
-    bool TakesPointer() const { return hasRaycaster && groupsBlockPointer; }
+    // As far as its canvas goes.
+    bool TakesPointer() const { return hasRaycaster; }
     const Camera* GetCamera() const;
 };
 

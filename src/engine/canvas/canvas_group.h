@@ -11,9 +11,6 @@ public:
     // When false, the buttons and sliders below act as if they were not interactable.
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value);
-    // When false, the pointer goes through.
-    bool BlocksRaycasts() const { return blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
     // False when a group on or above the transform is not interactable.
     static bool AllowsInteraction(const Transform& transform);
@@ -23,5 +20,4 @@ public:
 private:
     float alpha = 1.0f;
     bool interactable = true;
-    bool blocksRaycasts = true;
 };

@@ -55,7 +55,6 @@ TEST_F(CanvasPointer, WhatStopsATapAlsoStopsTheQueries) {
     const std::map<std::string, std::function<void(bool)>> switches{
         {"canvas", [&](bool open) { page.SetEnabled(open); }},
         {"raycaster", [&](bool open) { raycaster.SetEnabled(open); }},
-        {"group raycasts", [&](bool open) { group.SetBlocksRaycasts(open); }},
         {"group", [&](bool open) { group.SetInteractable(open); }},
         {"events", [&](bool open) { events.SetEnabled(open); }},
         {"interactable", [&](bool open) { button.SetInteractable(open); }},
