@@ -1,7 +1,7 @@
 #include "engine/canvas/graphics/raw_image.h"
 
 void RawImage::PopulateMesh(CanvasMesh& mesh) {
-    mesh.UseTexture(texture ? texture.get() : pattern.RepeatingTexture());
+    mesh.UseTexture(texture.get());
     // A texture's first row is its top one.
-    mesh.AddRect(GetRectTransform().GetRect(), {uvRect.x, 1.0f - uvRect.y, uvRect.width, -uvRect.height});
+    mesh.AddRect(GetRectTransform().GetRect(), {0.0f, 1.0f, 1.0f, -1.0f});
 }
