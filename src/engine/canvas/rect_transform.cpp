@@ -96,11 +96,6 @@ std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screenPoin
     return Vector2(solution);
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const {
-    const std::optional<Vector2> point = ScreenPointToLocalPoint(screenPoint, camera);
-    return point && rect.Contains(*point);
-}
-
 void RectTransform::OnLocalPositionSet() {
     if (!screenSize) anchoredPosition = Vector2(LocalPosition()) - AnchorPoint(ParentArea());
 }

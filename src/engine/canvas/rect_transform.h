@@ -48,7 +48,6 @@ public:
     Vector3 AnchoredPosition3D() const { return {anchoredPosition, LocalPosition().z}; }
     Vector2 SizeDelta() const { return sizeDelta; }
     // Each of these leaves the others as they are.
-    void SetAnchorMin(Vector2 value) { SetAnchors(value, anchorMax); }
     void SetAnchorMax(Vector2 value) { SetAnchors(anchorMin, value); }
     void SetAnchors(Vector2 min, Vector2 max);
     void SetPivot(Vector2 value);
@@ -82,7 +81,6 @@ public:
     // Where a screen point meets its plane. `camera` is null on an overlay canvas. Nothing when it is seen edge on, is
     // scaled to nothing or lies behind the camera.
     std::optional<Vector2> ScreenPointToLocalPoint(Vector2 screenPoint, const Camera* camera = nullptr) const;
-    bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera = nullptr) const;
 
     // Null when the parent is missing or a plain transform.
     RectTransform* ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }

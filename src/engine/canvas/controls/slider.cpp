@@ -14,11 +14,6 @@ void Slider::SetValueWithoutNotify(float newValue) {
     ShowValue();
 }
 
-void Slider::SetMinValue(float limit) {
-    minValue = limit;
-    SetValue(value);
-}
-
 void Slider::SetMaxValue(float limit) {
     maxValue = limit;
     SetValue(value);

@@ -13,7 +13,6 @@ public:
 
     float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
-    void SetMinValue(float limit);
     void SetMaxValue(float limit);
 
     void OnPointerDown(const PointerEvent& event) override;

@@ -29,8 +29,6 @@ public:
     // Draws nothing with every shader, so that the driver has them ready.
     void WarmUp();
 
-    std::size_t BatchCount() const { return batchCount; }
-
 private:
     struct Batch {
         Shader shader = Shader::Picture;

@@ -50,11 +50,6 @@ void Image::SetSprite(Sprite value) {
     if (Change(sprite, value)) MarkLayoutDirty();
 }
 
-void Image::SetNativeSize() {
-    if (!sprite) return;
-    for (const Axis axis : {kHorizontal, kVertical}) GetRectTransform().SetSize(axis, sprite.Size()[axis]);
-}
-
 float Image::OpacityAt(Vector2 localPoint) const {
     const Rect area = DrawnArea();
     if (!area.Contains(localPoint) || (fill != Fill::None && fillAmount < 1.0f)) return 0.0f;

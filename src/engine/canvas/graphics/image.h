@@ -21,13 +21,9 @@ public:
     void SetFillAmount(float amount) { Change(fillAmount, Clamp01(amount)); }
 
     // Shows the whole sprite undistorted, as large as fits, in the middle of the rectangle.
-    bool PreserveAspect() const { return preserveAspect; }
     void SetPreserveAspect(bool value) { Change(preserveAspect, value); }
     // Makes the border of a nine-slice larger or smaller than the sprite's.
     void SetBorderScale(float scale) { Change(borderScale, scale); }
-
-    // Gives the rectangle the sprite's own size.
-    void SetNativeSize();
 
     float OpacityAt(Vector2 localPoint) const override;
     float PreferredSize(Axis axis) const override;

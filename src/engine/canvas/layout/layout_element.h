@@ -7,10 +7,8 @@ class LayoutElement : public Component {
 public:
     float PreferredWidth() const { return sizes[kHorizontal].preferred; }
     float PreferredHeight() const { return sizes[kVertical].preferred; }
-    void SetPreferredWidth(float value) { Change(sizes[kHorizontal].preferred, value); }
     void SetPreferredHeight(float value) { Change(sizes[kVertical].preferred, value); }
     void SetMinWidth(float value) { Change(sizes[kHorizontal].min, value); }
-    void SetMinHeight(float value) { Change(sizes[kVertical].min, value); }
     void SetFlexibleWidth(float weight) { Change(sizes[kHorizontal].flexible, weight); }
     void SetFlexibleHeight(float weight) { Change(sizes[kVertical].flexible, weight); }
     const LayoutSizes& Sizes(Axis axis) const { return sizes[axis]; }
