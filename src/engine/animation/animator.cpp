@@ -31,10 +31,6 @@ bool Animator::IsInState(AnimationId state, int layer) const {
     return HasLayer(layer) && layers[layer].Current().id == state;
 }
 
-float Animator::StateProgress(int layer) const {
-    return HasLayer(layer) ? layers[layer].Progress() : 0.0f;
-}
-
 bool Animator::IsInTransition(int layer) const {
     return HasLayer(layer) && layers[layer].IsFading();
 }

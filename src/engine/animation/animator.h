@@ -27,8 +27,6 @@ public:
     void ResetTrigger(AnimationId parameter) { SetBool(parameter, false); }
 
     float GetFloat(AnimationId parameter) const;
-    int GetInteger(AnimationId parameter) const { return RoundToInt(GetFloat(parameter)); }
-    bool GetBool(AnimationId parameter) const { return GetFloat(parameter) != 0.0f; }  // also for a trigger
     const std::vector<AnimationGraph::Parameter>& Parameters() const { return graph->parameters; }
 
     // Goes to a state at once, or restarts it; `progress` is a fraction of its length. With kAnyLayer, the first layer
@@ -37,7 +35,6 @@ public:
 
     // During a cross-fade these speak of the state being entered. The progress passes 1 when its clip ends or loops.
     bool IsInState(AnimationId state, int layer = 0) const;
-    float StateProgress(int layer = 0) const;
     bool IsInTransition(int layer = 0) const;
 
     int LayerCount() const { return static_cast<int>(layers.size()); }

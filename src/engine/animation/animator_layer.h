@@ -15,7 +15,6 @@ public:
     explicit AnimatorLayer(const AnimationGraph::Layer& source);
 
     const AnimationGraph::State& Current() const { return states[playing.back().state]; }
-    float Progress() const { return static_cast<float>(playing.back().progress); }
     bool IsFading() const { return playing.size() > 1; }
 
     void Enter(int state, float fade, float progress = 0.0f);

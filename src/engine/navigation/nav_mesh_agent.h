@@ -24,7 +24,6 @@ public:
     // The agent goes as near as the mesh allows. Off the mesh it returns false and sets out once it is on it.
     // Disabling the agent and warping it forget the destination.
     bool SetDestination(Vector3 point);
-    const std::optional<Vector3>& Destination() const { return destination; }
 
     // Puts the object there at once, and says whether that is on the mesh.
     bool Warp(Vector3 point);

@@ -23,8 +23,7 @@ public:
 
     Vector3 Velocity() const { return velocity; }
     void SetVelocity(Vector3 value);
-    Vector3 AngularVelocity() const { return angularVelocity; }  // radians a second, about the world's axes
-    void SetAngularVelocity(Vector3 value);
+    void SetAngularVelocity(Vector3 value);  // radians a second, about the world's axes
 
     // A force acts for the next physics step only.
     void AddForce(Vector3 force);

@@ -20,8 +20,6 @@ public:
 
     // Values that hold over the material's, for this renderer alone.
     MaterialPropertyBlock& Properties() { return properties; }
-    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = properties; }
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { properties = block; }
     // The value in force: the renderer's, else the material's, else `fallback`.
     Vector4 Property(int id, Vector4 fallback) const;
     // The product of the colour and alpha properties in force.

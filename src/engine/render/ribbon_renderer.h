@@ -46,7 +46,6 @@ public:
     TrailRenderer() { endWidth = 0.0f; }
 
     void Clear() { samples.clear(); }
-    int PositionCount() const { return static_cast<int>(samples.size()); }
 
     void OnLateFrame() override;
     void OnDisable() override;

@@ -121,11 +121,6 @@ void Preferences::DeleteKey(std::string_view key) {
     }
 }
 
-void Preferences::DeleteAll() {
-    GetStore().values.clear();
-    GetStore().hasChanges = true;
-}
-
 std::string Preferences::GetAsText(std::string_view key) {
     const Tree& value = Find(key);
     if (value.is_number_float()) {

@@ -20,7 +20,6 @@ public:
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
-    static void DeleteAll();
 
     // A value of any kind written out as text, for tools. Empty for a missing key.
     static std::string GetAsText(std::string_view key);
