@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-// What a sound is made of, as read from a file in assets/sounds. docs/content.md describes the format.
+// What a sound is made of, as read from a file in assets/sounds. docs/assets.md describes the format.
 namespace Synth {
 
 constexpr int kSampleRate = 44100;

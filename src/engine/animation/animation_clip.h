@@ -18,7 +18,7 @@ struct AnimationEvent {
     int number = 0;  // for listeners that want an argument
 };
 
-// Keyframed motion of named bones. Every time in it is a fraction of its length. docs/content.md gives the file form.
+// Keyframed motion of named bones. Every time in it is a fraction of its length. docs/assets.md gives the file form.
 class AnimationClip {
 public:
     struct Track {

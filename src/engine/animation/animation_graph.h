@@ -8,7 +8,7 @@
 #include "engine/animation/animation_id.h"
 #include "engine/scene/maths.h"
 
-// The states that an Animator can be in and the rules for moving between them. docs/content.md gives the file form.
+// The states that an Animator can be in and the rules for moving between them. docs/assets.md gives the file form.
 // Parameters and states are referred to by their index.
 class AnimationGraph {
 public:

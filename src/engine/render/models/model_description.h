@@ -7,7 +7,7 @@
 
 #include "engine/storage/record.h"
 
-// A model file as it was written; docs/content.md explains every field.
+// A model file as it was written; docs/assets.md explains every field.
 
 // Names for colours; a value is "#RRGGBB", "#RRGGBBAA" or another name, optionally followed by "*factor".
 using ColorNames = std::map<std::string, std::string>;
