@@ -33,6 +33,10 @@ Handle TakeSlot() {
 
 Referable::Referable() : handle(TakeSlot()) {}
 
+std::size_t Referable::LiveCount() {
+    return Table().generations.size() - 1 - Table().freeSlots.size();
+}
+
 void Referable::Retire() {
     if (!handle.IsAlive()) return;
     ++Table().generations[handle.slot];

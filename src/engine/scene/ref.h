@@ -25,6 +25,9 @@ public:
 
     Handle GetHandle() const { return handle; }
 
+    // How many are alive: what a leak would raise.
+    static std::size_t LiveCount();
+
 protected:
     ~Referable() { Retire(); }
 
