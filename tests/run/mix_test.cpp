@@ -68,13 +68,13 @@ TEST(Mix, EveryTuneGoesRoundWithoutASeam) {
         source.loop = true;
         AudioOutput::TakeRecording();
         source.Play();
-        const Samples heard = Record(source.Clip().Length() + 0.5f);
+        const float length = source.Clip().Length();  // seconds
+        const Samples heard = Record(length + 0.5f);
         Destroy(source.GetObject());
         RunSeconds(0.2f);  // so that the next one starts in silence
 
         const auto start = std::ranges::find_if(heard, [](float sample) { return sample != 0.0f; }) - heard.begin();
-        const auto frames =
-            static_cast<std::ptrdiff_t>(std::lround(source.Clip().Length() * AudioOutput::kLoopbackRate));
+        const auto frames = static_cast<std::ptrdiff_t>(std::lround(length * AudioOutput::kLoopbackRate));
         const std::ptrdiff_t seam = start / 2 + frames;  // in frames
         ASSERT_LT(2 * (seam + 8), std::ssize(heard));
 
