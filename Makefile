@@ -23,13 +23,15 @@ test: setup
 	$(CTEST) --test-dir build/release
 
 # Scripts and tests that start one of our programs put EMULATOR before it. Emulated, the game is too slow for
-# every scenario; the first level stands for them.
+# every scenario; the first level stands for them. Mesa's software drawing of meshes crashes in the code that it
+# generates when it runs under qemu, so the tests that draw meshes are left to the native run; those that draw the
+# interface still run.
 test-arm64: export EMULATOR = qemu-aarch64 -L $(CURDIR)/build/arm64-root
 test-arm64:
 	@tools/setup/install.sh build arm64
 	tools/setup/arm64_root.sh build/arm64-root
 	$(call make_targets,arm64,all)
-	$(CTEST) --test-dir build/arm64 --exclude-regex '^scenario\.'
+	$(CTEST) --test-dir build/arm64 --exclude-regex '^(scenario|engine\.Drawing)\.'
 	$(CTEST) --test-dir build/arm64 --tests-regex '^scenario\.first_level$$'
 
 # `make bench ONLY=Room` runs the benchmarks whose names hold "Room".
