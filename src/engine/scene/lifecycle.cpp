@@ -17,7 +17,6 @@ struct PhaseList {
 struct SceneState {
     std::unordered_map<const Object*, std::unique_ptr<Object>> objects;
     std::vector<Transform*> roots;
-    std::uint64_t hierarchyVersion = 0;
 
     bool isWiring = false;
     std::vector<Ref<Component>> wired;
@@ -51,12 +50,6 @@ std::vector<Transform*>& Lifecycle::Roots() {
 }
 std::size_t Lifecycle::ObjectCount() {
     return State().objects.size() - State().dead.size();
-}
-void Lifecycle::NoteHierarchyChange() {
-    ++State().hierarchyVersion;
-}
-std::uint64_t Lifecycle::HierarchyVersion() {
-    return State().hierarchyVersion;
 }
 
 void Lifecycle::Wire(const std::function<void()>& wiring) {
@@ -111,7 +104,6 @@ void Lifecycle::SpreadActivity(Object& object, std::vector<Ref<Component>>& affe
     if (isActive == object.isActiveInHierarchy) return;
 
     object.isActiveInHierarchy = isActive;
-    NoteHierarchyChange();
     for (const auto& component : object.components) {
         if (!isActive) component->StopAllRoutines();
         affected.emplace_back(component.get());
@@ -251,7 +243,6 @@ void Lifecycle::DestroyTogether(const std::vector<Object*>& tops) {
         object->Retire();
         State().dead.push_back(object);
     }
-    NoteHierarchyChange();
 }
 
 void Lifecycle::Remove(Component& component) {
@@ -265,7 +256,6 @@ void Lifecycle::Remove(Component& component) {
     const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> removed = std::move(*place);
     components.erase(place);
-    NoteHierarchyChange();
 }
 
 void Lifecycle::FinishDestruction() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,9 +14,6 @@ public:
     static Object& Own(std::unique_ptr<Object> object);
     static std::vector<Transform*>& Roots();
     static std::size_t ObjectCount();
-
-    static void NoteHierarchyChange();
-    static std::uint64_t HierarchyVersion();
 
     // Holds back every callback until `wiring` has returned.
     static void Wire(const std::function<void()>& wiring);

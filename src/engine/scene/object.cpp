@@ -39,7 +39,6 @@ void Object::Adopt(std::unique_ptr<Component> component, const Component::Life& 
     component->life.isEnabled = isEnabled;
     component->ownerObject = this;
     components.push_back(std::move(component));
-    Lifecycle::NoteHierarchyChange();
     Lifecycle::Refresh(*components.back());
 }
 

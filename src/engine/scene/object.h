@@ -25,7 +25,6 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
-    const std::string& Tag() const { return tag; }
     void SetTag(std::string_view value) { tag = value; }
     bool HasTag(std::string_view value) const { return tag == value; }
     int Layer() const { return layer; }  // 0 to 31

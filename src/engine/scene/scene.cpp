@@ -101,9 +101,6 @@ const std::vector<Transform*>& Scene::Roots() {
 std::size_t Scene::ObjectCount() {
     return Lifecycle::ObjectCount();
 }
-std::uint64_t Scene::HierarchyVersion() {
-    return Lifecycle::HierarchyVersion();
-}
 
 Object* Scene::FindObject(std::string_view name) {
     for (const Transform* transform : FindComponents<Transform>()) {

@@ -48,9 +48,6 @@ public:
 
     static const std::vector<Transform*>& Roots();
     static std::size_t ObjectCount();
-    // Differs from its last reading whenever an object or component has come, gone, moved in the hierarchy, or been
-    // activated or deactivated.
-    static std::uint64_t HierarchyVersion();
 
     // These look at active objects only, in hierarchy order. They walk the whole scene.
     template <class T>

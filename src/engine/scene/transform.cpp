@@ -144,7 +144,6 @@ void Transform::SetSiblingIndex(int index) {
     if (index == SiblingIndex()) return;
     std::erase(parent->children, this);
     parent->children.insert(parent->children.begin() + index, this);
-    Lifecycle::NoteHierarchyChange();
     parent->OnChildrenChanged();
 }
 
@@ -157,7 +156,6 @@ void Transform::Attach(Transform* newParent) {
     std::erase(oldParent ? oldParent->children : Lifecycle::Roots(), this);
     (parent ? parent->children : Lifecycle::Roots()).push_back(this);
     Invalidate();
-    Lifecycle::NoteHierarchyChange();
     OnParentChanged();
     if (oldParent) oldParent->OnChildrenChanged();
     if (parent) parent->OnChildrenChanged();
