@@ -43,8 +43,8 @@ public:
             if (!label || AlphaOf(shown) < kFaintestAlpha) continue;
             std::string text = label->PlainText();
             if (text.find_first_not_of(" \n") == std::string::npos) continue;
-            if (const auto point = FindPoint(shown, [&](Vector2 at) { return !IsCovered(shown, at); })) {
-                texts.push_back({label, std::move(text), *point});
+            if (FindPoint(shown, [&](Vector2 at) { return !IsCovered(shown, at); })) {
+                texts.push_back({label, std::move(text)});
             }
         }
         return texts;

@@ -12,7 +12,6 @@ public:
     struct VisibleText {
         Ref<Text> label;
         std::string text;  // without tags
-        Vector2 position;  // of its middle, in screen pixels
     };
 
     struct Control {
