@@ -9,7 +9,6 @@ public:
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = Clamp01(value); }
     // When false, the buttons and sliders below act as if they were not interactable.
-    bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value);
 
     // False when a group on or above the transform is not interactable.

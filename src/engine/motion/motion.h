@@ -31,7 +31,6 @@ public:
     Motion() = default;
     explicit Motion(MotionTrack& started);
 
-    static Motion Move(Ref<Transform> target, Vector3 to, float seconds);
     static Motion MoveBy(Ref<Transform> target, Vector3 way, float seconds);
     static Motion MoveY(Ref<Transform> target, float to, float seconds);
     static Motion LocalMove(Ref<Transform> target, Vector3 to, float seconds);
@@ -54,8 +53,6 @@ public:
     static Motion Fill(Ref<Image> target, float amount, float seconds);
     // Types `to` over the present text, from its first character on.
     static Motion Type(Ref<Text> target, std::string to, float seconds, MotionTyping typing = {});
-    // Any other number of a component: `write` is handed each value.
-    static Motion Number(Ref<Component> target, float from, float to, float seconds, Callback<float> write);
 
     // These act on the local position, Euler angles and scale.
     static Motion PunchPosition(Ref<Transform> target, const MotionPunch& punch, float seconds);

@@ -96,10 +96,6 @@ private:
 
 }  // namespace
 
-Motion Motion::Move(Ref<Transform> target, Vector3 to, float seconds) {
-    return Blend(MotionProperty::Position(*target), {to, 0.0f}, seconds);
-}
-
 Motion Motion::MoveBy(Ref<Transform> target, Vector3 way, float seconds) {
     const auto blend = std::make_shared<BlendTrack>(MotionProperty::Position(*target), Vector4(way, 0.0f), seconds);
     blend->isRelative = true;
@@ -166,9 +162,4 @@ Motion Motion::Fade(Ref<SpriteRenderer> target, float alpha, float seconds) {
 
 Motion Motion::Fill(Ref<Image> target, float amount, float seconds) {
     return BlendOne(NumberOf(*target, &Image::FillAmount, &Image::SetFillAmount), kX, amount, seconds);
-}
-
-Motion Motion::Number(Ref<Component> target, float from, float to, float seconds, Callback<float> write) {
-    const MotionProperty number{target, [from] { return Vector4(from); }, [write](Vector4 value) { write(value.x); }};
-    return BlendOne(number, kX, to, seconds);
 }

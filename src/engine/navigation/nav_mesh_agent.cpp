@@ -23,10 +23,6 @@ bool NavMeshAgent::Warp(Vector3 point) {
     return true;
 }
 
-void NavMeshAgent::SetVelocity(Vector3 value) {
-    if (IsFinite(value) && IsOnNavMesh()) velocity = value;
-}
-
 void NavMeshAgent::OnEnable() {
     Crowd::Get().Add(*this);
 }

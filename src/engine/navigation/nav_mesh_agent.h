@@ -29,7 +29,6 @@ public:
     bool Warp(Vector3 point);
 
     Vector3 Velocity() const { return velocity; }
-    void SetVelocity(Vector3 value);
 
     void OnEnable() final;
     void OnDisable() final;

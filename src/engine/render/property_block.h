@@ -33,7 +33,6 @@ public:
 
     // Null when it is not set.
     const Vector4* Find(int id) const;
-    void Clear() { values.clear(); }
 
 private:
     std::vector<std::pair<int, Vector4>> values;

@@ -10,9 +10,6 @@ public:
     void SetValue(float newValue);
     void SetValueWithoutNotify(float newValue);
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
-
-    float MinValue() const { return minValue; }
-    float MaxValue() const { return maxValue; }
     void SetMaxValue(float limit);
 
     void OnPointerDown(const PointerEvent& event) override;

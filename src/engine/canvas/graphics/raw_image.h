@@ -7,7 +7,6 @@
 // Shows a texture of its own, upright: one made at run time, such as a baked gradient. Each one costs a draw call.
 class RawImage : public Graphic {
 public:
-    const std::shared_ptr<const Texture>& GetTexture() const { return texture; }
     void SetTexture(std::shared_ptr<const Texture> value) { Change(texture, value); }
 
 protected:

@@ -22,7 +22,6 @@ public:
 
     // From its layout element where that says something, else from its layout group, else from its graphic.
     static LayoutSizes Measure(const RectTransform& rect, Axis axis);
-    static float PreferredWidth(const RectTransform& rect) { return Measure(rect, kHorizontal).preferred; }
     static float PreferredHeight(const RectTransform& rect) { return Measure(rect, kVertical).preferred; }
 
     // How many layouts have been done since the start.

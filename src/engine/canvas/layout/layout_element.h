@@ -5,7 +5,6 @@
 // Tells the layout group above its object what size to give it. A negative value, which all start with, says nothing.
 class LayoutElement : public Component {
 public:
-    float PreferredWidth() const { return sizes[kHorizontal].preferred; }
     float PreferredHeight() const { return sizes[kVertical].preferred; }
     void SetPreferredHeight(float value) { Change(sizes[kVertical].preferred, value); }
     void SetMinWidth(float value) { Change(sizes[kHorizontal].min, value); }
