@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/service_thread.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/maths.h"
 
@@ -12,6 +13,11 @@ inline void RunFrames(int count = 1) {
 // Real seconds, whatever the time scale.
 inline void RunSeconds(float seconds) {
     RunFrames(RoundToInt(seconds * 60.0f));
+}
+
+// Frames that take no time would outrun the advertising and consent services, which the loading screen waits for.
+inline void KeepInStepWithServices() {
+    FrameLoop::AddSystem(Stage::AfterScene, &ServiceThread::WaitUntilIdle);
 }
 
 // Runs frames until the condition holds, and says whether it did in time.

@@ -6,9 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/device/service_thread.h"
 #include "engine/scene/calendar.h"
-#include "engine/scene/frame_loop.h"
+#include "support/frames.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -52,7 +51,6 @@ int main(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
     Log::AddListener(&FailOnUnexpectedError);
     Calendar::Simulate(DateTime::FromParts({.year = 2026, .month = 3, .day = 2, .hour = 12}));
-    // Test frames take no time, so they would outrun the advertising and consent services.
-    FrameLoop::AddSystem(Stage::AfterScene, &ServiceThread::WaitUntilIdle);
+    KeepInStepWithServices();
     return RUN_ALL_TESTS();
 }

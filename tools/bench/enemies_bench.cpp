@@ -3,7 +3,6 @@
 
 #include "bench/harness.h"
 #include "bench/whole_frames.h"
-#include "engine/device/service_thread.h"
 #include "engine/render/window.h"
 #include "player/abilities/ability_manager.h"
 #include "support/boss_arena.h"
@@ -18,11 +17,6 @@ constexpr int kFrames = 1200;
 // Walking bombs are left out, as they would not last.
 constexpr std::array kFighters{EnemyType::Pistol, EnemyType::BatMelee, EnemyType::Rifle,    EnemyType::Grenader,
                                EnemyType::Cowboy, EnemyType::Sniper,   EnemyType::Shotguner};
-
-// These frames would outrun the consent service, which the loading screen waits for.
-void KeepInStepWithServices() {
-    FrameLoop::AddSystem(Stage::AfterScene, &ServiceThread::WaitUntilIdle);
-}
 
 // The player fires its rapid gun without a pause, everybody fights back, and nobody dies.
 void MakeFightEndless() {

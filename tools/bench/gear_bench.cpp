@@ -2,7 +2,6 @@
 
 #include "bench/harness.h"
 #include "content/content.h"
-#include "engine/device/service_thread.h"
 #include "engine/render/window.h"
 #include "engine/storage/preferences.h"
 #include "gear/huds/panel_hud.h"
@@ -17,8 +16,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 // All are weapons, so that they all are in the first tab's grid.
 void StartMenuWithGear(int pieces) {
-    // These frames would outrun the consent service, which the loading screen waits for.
-    FrameLoop::AddSystem(Stage::AfterScene, &ServiceThread::WaitUntilIdle);
+    KeepInStepWithServices();
     std::vector<std::string> gear;
     for (int i = 0; i < pieces; ++i) {
         gear.push_back(fmt::format(R"({{"i":{},"lv":1,"r":{},"ss":[1],"gt":1}})", 2001 + i % 4, i % 5));

@@ -3,7 +3,6 @@
 #include "bench/harness.h"
 #include "bench/whole_frames.h"
 #include "economy/currencies/currency_controller.h"
-#include "engine/device/service_thread.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "menu/city/city.h"
@@ -19,8 +18,7 @@ namespace {
 
 // With the largest city and the longest level.
 void StartAtLastLevel() {
-    // These frames would outrun the consent service, which the loading screen waits for.
-    FrameLoop::AddSystem(Stage::AfterScene, &ServiceThread::WaitUntilIdle);
+    KeepInStepWithServices();
     TutorialManager::MarkAsPlayed(TutorialManager::TUTORIAL_PLAY_BUTTON);
     StartMenu();
     Brakkan::LevelSave::Get().WorldIndex = 2;
