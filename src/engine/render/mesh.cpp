@@ -26,6 +26,17 @@ std::vector<std::string> Mesh::Names() {
     return names;
 }
 
+namespace {
+
+// Geometry is mostly built by appending, which leaves up to as much room again unused; a mesh keeps its own for as
+// long as it lives.
+void KeepTight(Geometry& geometry) {
+    geometry.vertices.shrink_to_fit();
+    geometry.indices.shrink_to_fit();
+}
+
+}  // namespace
+
 Mesh::Mesh(std::string name) : name(std::move(name)) {}
 
 Mesh::~Mesh() = default;
@@ -36,6 +47,7 @@ void Mesh::SetGeometry(Geometry newGeometry) {
         throw std::out_of_range("The triangles of the mesh \"" + name + "\" do not fit its vertices");
     }
     geometry = std::move(newGeometry);
+    KeepTight(geometry);
     buffers.reset();
     SetShadowGeometry({});
 
@@ -70,6 +82,7 @@ void Mesh::SetGeometry(const std::vector<Vector3>& positions, const std::vector<
 
 void Mesh::SetShadowGeometry(Geometry coarse) {
     shadowGeometry = std::move(coarse);
+    KeepTight(shadowGeometry);
     shadowBuffers.reset();
 }
 
