@@ -15,6 +15,8 @@ constexpr int kGrowth = 50;  // slots
 // rounds of cases started by cases, the newest wait for the next pass.
 constexpr int kMostRoundsInPass = 16;
 
+constexpr int kPrefetchDistance = 8;  // slots
+
 }  // namespace
 
 void TweensHolder::SetSlotCount(int count) {
@@ -54,6 +56,8 @@ void TweensHolder::Update(float deltaTime, float unscaledDeltaTime) {
     for (int round = 0; round < kMostRoundsInPass && slot < tweensCount; ++round) {
         // A callback can also unload the store, so the count is read at every case.
         for (const int roundEnd = tweensCount; slot < std::min(roundEnd, tweensCount); ++slot) {
+            // The cases lie apart on the heap: fetching one a few steps early hides most of the wait for memory.
+            if (slot + kPrefetchDistance < tweensCount) __builtin_prefetch(tweens[slot + kPrefetchDistance].Get());
             Step(*tweens[slot].Get(), deltaTime, unscaledDeltaTime);
         }
     }
