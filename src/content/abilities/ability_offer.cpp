@@ -1,7 +1,10 @@
+#include <limits>
+
 #include "content/abilities/abilities.h"
 #include "content/abilities/ability_cards.h"
 #include "content/controls/control_widgets.h"
 #include "content/run_pages/page_parts.h"
+#include "engine/render/sprite.h"
 #include "player/abilities/in_game_ability.h"
 #include "player/abilities/offer/ability_card_ui.h"
 #include "player/abilities/offer/ability_slot_machine_ui.h"
@@ -57,6 +60,9 @@ void BuildInGameAbility(UIGame& page) {
     auto& abilities = root.AddComponent<InGameAbility>();
     abilities.uigame = page;
     abilities.DamageEffect = kit::Hidden(kit::Picture(root, "abilities/damage_flash", at::Fill()));
+    // The flash stretches a small picture over the whole screen: its largest copy is made now rather than at the
+    // first hit of a fight.
+    abilities.DamageEffect->GetSprite().Region(std::numeric_limits<float>::max());
 
     const RectTransform& panel = kit::Hidden(kit::Box(root, "Ability Offer"));
     abilities.abilityPanelObject = panel.GetObject();
