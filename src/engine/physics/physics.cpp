@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/physics/collider_list.h"
 #include "engine/physics/shape_queries.h"
@@ -12,9 +14,9 @@ bool IsCandidate(const Collider* collider, LayerMask layers) {
     return collider && layers.Has(collider->GetObject().Layer()) && !collider->IsFlat();
 }
 
-// Whether a ray could meet the box within `maxDistance`. It is a cheap test, and a little generous, that spares most
-// colliders the exact one.
-bool MayReach(Vector3 origin, Vector3 direction, float maxDistance, const Bounds& box) {
+// Where a ray would enter the box, if it meets it within `maxDistance`. It is a cheap test, and a little generous, that
+// spares most colliders the exact one and says which to try first.
+std::optional<float> Entering(Vector3 origin, Vector3 direction, float maxDistance, const Bounds& box) {
     constexpr float kMargin = 1e-3f;  // units, beyond the box on every side
     float enter = 0.0f;
     float leave = maxDistance;
@@ -22,29 +24,53 @@ bool MayReach(Vector3 origin, Vector3 direction, float maxDistance, const Bounds
         const float low = box.min[axis] - kMargin;
         const float high = box.max[axis] + kMargin;
         if (std::abs(direction[axis]) < 1e-9f) {
-            if (origin[axis] < low || origin[axis] > high) return false;
+            if (origin[axis] < low || origin[axis] > high) return std::nullopt;
             continue;
         }
         const float first = (low - origin[axis]) / direction[axis];
         const float second = (high - origin[axis]) / direction[axis];
         enter = std::max(enter, std::min(first, second));
         leave = std::min(leave, std::max(first, second));
-        if (enter > leave) return false;
+        if (enter > leave) return std::nullopt;
     }
-    return true;
+    return enter;
 }
 
 }  // namespace
 
+// The exact test is the costly part, so the colliders are tried in the order the ray enters their boxes, and those
+// that it enters beyond the nearest hit are never tried. Of equally near hits, the collider enabled first is taken.
 std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask layers) {
-    std::optional<RaycastHit> nearest;
+    struct Candidate {
+        float enter;
+        std::size_t index;  // in the list
+        auto operator<=>(const Candidate&) const = default;
+    };
+    thread_local std::vector<Candidate> candidates;  // kept, so that a ray does not allocate
+    candidates.clear();
+
+    const std::vector<ColliderList::Entry>& entries = ColliderList::Entries();
     const Vector3 unit = Normalized(direction);
-    for (const ColliderList::Entry& entry : ColliderList::Entries()) {
-        const float reach = nearest ? nearest->distance : maxDistance;
-        if (!IsCandidate(entry.collider, layers)) continue;
-        if (!MayReach(origin, unit, reach, entry.collider->GetBounds())) continue;
-        const std::optional<RaycastHit> hit = entry.collider->Raycast({origin, direction}, maxDistance);
-        if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Collider* collider = entries[i].collider;
+        if (!IsCandidate(collider, layers)) continue;
+        const std::optional<float> enter = Entering(origin, unit, maxDistance, collider->GetBounds());
+        if (enter) candidates.push_back({*enter, i});
+    }
+    std::ranges::sort(candidates);
+
+    std::optional<RaycastHit> nearest;
+    std::size_t nearestIndex = 0;
+    for (const auto [enter, index] : candidates) {
+        if (nearest && enter > nearest->distance) break;
+        const std::optional<RaycastHit> hit = entries[index].collider->Raycast({origin, direction}, maxDistance);
+        if (!hit) continue;
+        const bool isNearer = !nearest || hit->distance < nearest->distance ||
+                              (hit->distance == nearest->distance && index < nearestIndex);
+        if (isNearer) {
+            nearest = hit;
+            nearestIndex = index;
+        }
     }
     return nearest;
 }

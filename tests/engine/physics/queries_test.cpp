@@ -62,6 +62,26 @@ TEST(Raycast, TakesTheNearestInItsMaskButNotWhatItStartsIn) {
     EXPECT_FALSE(Physics::Raycast(kZero, kForward, 50.0f));
 }
 
+// A turned bar's bounds reach the ray long before the bar does, so the ball behind them is still the nearest; of two
+// equal balls, the one enabled first is.
+TEST(Raycast, GoesByTheShapesAndNotTheOrderOfTheirBounds) {
+    for (const bool isBarFirst : {true, false}) {
+        const Vector3 origin(isBarFirst ? 0.0f : 20.0f, 0.0f, 0.0f);
+        const auto placeBar = [&] {
+            PlaceBox("Obstacle", origin + Vector3(3, 0, 6), {8, 1, 0.2f}).GetTransform().SetEulerAngles({0, 45, 0});
+        };
+        if (isBarFirst) placeBar();
+        Collider& ball = PlaceTrigger("Enemy", origin + Vector3(0, 0, 5), 0.5f);
+        PlaceTrigger("Enemy", origin + Vector3(0, 0, 5), 0.5f);
+        if (!isBarFirst) placeBar();
+
+        const auto hit = Physics::Raycast(origin, kForward, 50.0f);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider.Get(), &ball) << isBarFirst;
+        EXPECT_NEAR(hit->distance, 4.5f, 0.001f);
+    }
+}
+
 TEST(Physics, OverlapsGoByTheShapeAndNotItsBounds) {
     Collider& near = PlaceBox("Enemy", {2.4f, 0, 0}, kOne);
     PlaceBox("Enemy", {2, 0, 2}, kOne);
