@@ -6,6 +6,10 @@
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "engine/physics/bullet_shape.h"
 
 namespace {
@@ -33,6 +37,55 @@ std::optional<ShapeHit> CastLineAtBox(Vector3 from, Vector3 to, const Bounds& bo
     return ShapeHit{fraction, -FromBullet(inward)};
 }
 
+// The nearest point of a sphere's or capsule's core, in its own space: a line along y from -halfLength to halfLength.
+Vector3 NearestOnCore(Vector3 point, float halfLength) {
+    return {0.0f, std::clamp(point.y, -halfLength, halfLength), 0.0f};
+}
+
+// How far along the ray it first meets the sphere, if it does.
+std::optional<float> EnterSphere(Vector3 origin, Vector3 unit, Vector3 center, float radius) {
+    const Vector3 away = origin - center;
+    const float ahead = glm::dot(unit, away);
+    const float square = ahead * ahead - (glm::dot(away, away) - radius * radius);
+    if (square < 0.0f) return std::nullopt;
+    const float distance = -ahead - std::sqrt(square);
+    return distance >= 0.0f ? std::optional(distance) : std::nullopt;
+}
+
+// A line that starts outside a capsule, in the capsule's own space, where it is a line along y grown by its radius:
+// the first of where it meets the side and where it meets the two balls at the ends. A sphere is a capsule of no
+// length.
+std::optional<ShapeHit> CastLineAtCapsule(Vector3 from, Vector3 to, float halfLength, float radius) {
+    const float length = glm::distance(from, to);
+    if (length <= 0.0f) return std::nullopt;
+    const Vector3 unit = (to - from) / length;
+    float nearest = length;
+    bool isHit = false;
+    const auto take = [&](std::optional<float> distance) {
+        if (distance && *distance <= nearest) {
+            nearest = *distance;
+            isHit = true;
+        }
+    };
+
+    // The side, as seen from above.
+    const float flat = unit.x * unit.x + unit.z * unit.z;
+    if (halfLength > 0.0f && flat > 0.0f) {
+        const float ahead = from.x * unit.x + from.z * unit.z;
+        const float square = ahead * ahead - flat * (from.x * from.x + from.z * from.z - radius * radius);
+        if (square >= 0.0f) {
+            const float distance = (-ahead - std::sqrt(square)) / flat;
+            if (distance >= 0.0f && std::abs(from.y + unit.y * distance) <= halfLength) take(distance);
+        }
+    }
+    take(EnterSphere(from, unit, {0.0f, halfLength, 0.0f}, radius));
+    if (halfLength > 0.0f) take(EnterSphere(from, unit, {0.0f, -halfLength, 0.0f}, radius));
+    if (!isHit) return std::nullopt;
+
+    const Vector3 point = from + unit * nearest;
+    return ShapeHit{nearest / length, Normalized(point - NearestOnCore(point, halfLength))};
+}
+
 }  // namespace
 
 bool ShapeQueries::Overlap(const WorldShape& a, const WorldShape& b) {
@@ -53,20 +106,22 @@ std::optional<ShapeHit> ShapeQueries::Sweep(const WorldShape& moving, Vector3 mo
 }
 
 std::optional<ShapeHit> ShapeQueries::CastLine(Vector3 from, Vector3 to, const WorldShape& shape) {
-    // The box round the shape, in the shape's own space, rules most lines out and is all there is to a box.
     const Quaternion toLocal = glm::conjugate(shape.rotation);
-    const Vector3 reach = shape.halfCore + shape.radius;
-    const std::optional<ShapeHit> entry =
-        CastLineAtBox(toLocal * (from - shape.center), toLocal * (to - shape.center), {-reach, reach});
-    if (!entry) return std::nullopt;
-
+    const Vector3 localFrom = toLocal * (from - shape.center);
+    const Vector3 localTo = toLocal * (to - shape.center);
+    std::optional<ShapeHit> hit;
     if (shape.kind == WorldShape::Kind::Box) {
-        const bool startsInside = entry->normal == kZero;
+        hit = CastLineAtBox(localFrom, localTo, {-shape.halfCore, shape.halfCore});
+        const bool startsInside = hit && hit->normal == kZero;
         if (startsInside) return std::nullopt;
-        return ShapeHit{entry->fraction, shape.rotation * entry->normal};
+    } else {
+        const float halfLength = shape.halfCore.y;
+        const bool startsInside = glm::distance(localFrom, NearestOnCore(localFrom, halfLength)) <= shape.radius;
+        if (startsInside) return std::nullopt;
+        hit = CastLineAtCapsule(localFrom, localTo, halfLength, shape.radius);
     }
-    const WorldShape tip = WorldShape::Sphere(from, 0.0f);
-    return Overlap(tip, shape) ? std::nullopt : SweepFromApart(tip, to - from, shape);
+    if (hit) hit->normal = shape.rotation * hit->normal;
+    return hit;
 }
 
 Vector3 ShapeQueries::ClosestPoint(const WorldShape& shape, Vector3 point) {
