@@ -6,9 +6,11 @@ centroid in vec4 vShade;
 out vec4 fragment;
 
 #ifdef SHADOWED
-uniform highp sampler2DShadow uShadowMap;
 centroid in vec3 vSun;
+#ifndef SHADOWED_AT_VERTICES
+uniform highp sampler2DShadow uShadowMap;
 in vec3 vShadowPoint;
+#endif
 #endif
 
 #ifdef TEXTURED
@@ -29,7 +31,9 @@ in vec3 vUnfilled;
 
 void main() {
     vec4 color = vShade;
-#ifdef SHADOWED
+#ifdef SHADOWED_AT_VERTICES
+    color.rgb += vSun;
+#elif defined(SHADOWED)
     color.rgb += vSun * texture(uShadowMap, vShadowPoint);
 #endif
 #ifdef TEXTURED

@@ -1,5 +1,7 @@
 // Meshes. All lighting is done here, per vertex, so that a software rasteriser has little to do per pixel.
-// Variants: SKINNED, LIT, SHADOWED, TEXTURED, CHECKERED, FILLED, and DEPTH_ONLY for the shadow map.
+// Variants: SKINNED, LIT, SHADOWED, SHADOWED_AT_VERTICES, TEXTURED, CHECKERED, FILLED, and DEPTH_ONLY for the shadow
+// map. SHADOWED_AT_VERTICES, which comes with SHADOWED, looks the shadow map up here rather than for every pixel: a
+// figure's many small triangles would cost the rasteriser far more than the few pixels that they cover.
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -39,7 +41,11 @@ uniform vec3 uRimColor;
 uniform mat4 uShadowMatrix;
 uniform float uShadowOffset;
 centroid out vec3 vSun;
+#ifdef SHADOWED_AT_VERTICES
+uniform highp sampler2DShadow uShadowMap;
+#else
 out vec3 vShadowPoint;
+#endif
 #endif
 
 #ifdef TEXTURED
@@ -99,7 +105,12 @@ void main() {
 
 #ifdef SHADOWED
     vSun = sun * alpha;
-    vShadowPoint = (uShadowMatrix * vec4(world + normal * uShadowOffset, 1.0)).xyz;
+    vec3 shadowPoint = (uShadowMatrix * vec4(world + normal * uShadowOffset, 1.0)).xyz;
+#ifdef SHADOWED_AT_VERTICES
+    vSun *= textureLod(uShadowMap, shadowPoint, 0.0);
+#else
+    vShadowPoint = shadowPoint;
+#endif
 #else
     shade += sun;
 #endif

@@ -46,11 +46,13 @@ void Mesh::SetGeometry(Geometry newGeometry) {
     if (newGeometry.indices.size() % 3 != 0 || std::ranges::any_of(newGeometry.indices, isOutside)) {
         throw std::out_of_range("The triangles of the mesh \"" + name + "\" do not fit its vertices");
     }
-    geometry = std::move(newGeometry);
-    KeepTight(geometry);
-    buffers.reset();
+    formMaker = {};
+    SetForm(Form::Full, std::move(newGeometry));
     SetShadowGeometry({});
+    SetDistantGeometry({});
 
+    const Geometry& geometry = Stored(Form::Full).geometry;
+    triangleCount = geometry.indices.size() / 3;
     skinned = false;
     hasFixedVertices = false;
     bounds = Bounds::FromCenter(geometry.vertices.empty() ? kZero : geometry.vertices.front().position, kZero);
@@ -71,6 +73,7 @@ void Mesh::SetGeometry(const std::vector<Vector3>& positions, const std::vector<
     for (const Vector3& position : positions) made.vertices.push_back({.position = position, .normal = kZero});
     SetGeometry(std::move(made));
 
+    Geometry& geometry = Stored(Form::Full).geometry;
     for (std::size_t first = 0; first < triangles.size(); first += 3) {
         const Vector3 a = positions[triangles[first]];
         const Vector3 face = glm::cross(positions[triangles[first + 1]] - a, positions[triangles[first + 2]] - a);
@@ -81,16 +84,47 @@ void Mesh::SetGeometry(const std::vector<Vector3>& positions, const std::vector<
 }
 
 void Mesh::SetShadowGeometry(Geometry coarse) {
-    shadowGeometry = std::move(coarse);
-    KeepTight(shadowGeometry);
-    shadowBuffers.reset();
+    SetForm(Form::Shadow, std::move(coarse));
 }
 
-MeshBuffers& Mesh::Buffers(bool forShadow) const {
-    const bool coarse = forShadow && !shadowGeometry.indices.empty();
-    std::unique_ptr<MeshBuffers>& wanted = coarse ? shadowBuffers : buffers;
-    if (!wanted) wanted = std::make_unique<MeshBuffers>(coarse ? shadowGeometry : geometry);
-    return *wanted;
+void Mesh::SetDistantGeometry(Geometry coarse) {
+    SetForm(Form::Distant, std::move(coarse));
+}
+
+void Mesh::SetForm(Form form, Geometry made) {
+    StoredForm& stored = Stored(form);
+    stored.exists = !made.indices.empty() || form == Form::Full;
+    stored.dropped = false;
+    stored.geometry = std::move(made);
+    KeepTight(stored.geometry);
+    stored.buffers.reset();
+}
+
+const Geometry& Mesh::Kept(Form form) const {
+    const StoredForm& stored = Stored(form);
+    if (stored.dropped) {
+        stored.geometry = formMaker(form);
+        stored.dropped = false;
+    }
+    return stored.geometry;
+}
+
+const Geometry& Mesh::GetGeometry() const {
+    return Kept(Form::Full);
+}
+
+MeshBuffers& Mesh::Buffers(Form form) const {
+    const Form drawn = Stored(form).exists ? form : Form::Full;
+    const StoredForm& stored = Stored(drawn);
+    if (!stored.buffers) stored.buffers = std::make_unique<MeshBuffers>();
+    if (!stored.buffers->Filled()) {
+        stored.buffers->Fill(Kept(drawn));
+        if (formMaker) {
+            stored.geometry = {};
+            stored.dropped = true;
+        }
+    }
+    return *stored.buffers;
 }
 
 void Transfer(Archive& archive, MeshPtr& mesh) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,10 +61,23 @@ public:
     void SetGeometry(Geometry newGeometry);
     // White triangles with smooth normals worked out from their shape.
     void SetGeometry(const std::vector<Vector3>& positions, const std::vector<int>& triangles);
+
+    // The forms in which a mesh can be drawn. Without a form of its own, a distant or a shadow form is the full one.
+    enum class Form { Full, Distant, Shadow };
+    // Makes a form again.
+    using FormMaker = std::function<Geometry(Form)>;
+
     // A coarser form that stands in for the mesh in the shadow map; give it after `SetGeometry`.
     void SetShadowGeometry(Geometry coarse);
+    // A coarser form for where the mesh is drawn small; give it after `SetGeometry`.
+    void SetDistantGeometry(Geometry coarse);
+    bool HasDistantForm() const { return Stored(Form::Distant).exists; }
+    // With a maker, which must make the forms as they were given, a form is kept only until the driver has it, and
+    // made again when it is asked for after that. Give it last.
+    void SetFormMaker(FormMaker maker) { formMaker = std::move(maker); }
 
-    const Geometry& GetGeometry() const { return geometry; }
+    const Geometry& GetGeometry() const;
+    bool IsEmpty() const { return triangleCount == 0; }
     // In the model's space, at rest.
     const Bounds& GetBounds() const { return bounds; }
     // Whether any vertex follows a bone.
@@ -71,7 +86,7 @@ public:
     bool HasFixedVertices() const { return hasFixedVertices; }
 
     // For the scene's drawing.
-    MeshBuffers& Buffers(bool forShadow) const;
+    MeshBuffers& Buffers(Form form) const;
 
     std::string name;
     std::vector<Bone> bones;
@@ -82,13 +97,24 @@ public:
     bool castsShadows = true;
 
 private:
-    Geometry geometry;
-    Geometry shadowGeometry;
+    struct StoredForm {
+        bool exists = false;
+        mutable bool dropped = false;  // the driver has it, and the maker can make it again
+        mutable Geometry geometry;
+        mutable std::unique_ptr<MeshBuffers> buffers;
+    };
+
+    StoredForm& Stored(Form form) { return forms.at(static_cast<std::size_t>(form)); }
+    const StoredForm& Stored(Form form) const { return forms.at(static_cast<std::size_t>(form)); }
+    void SetForm(Form form, Geometry made);
+    const Geometry& Kept(Form form) const;
+
+    std::array<StoredForm, 3> forms;
+    FormMaker formMaker;
+    std::size_t triangleCount = 0;
     Bounds bounds;
     bool skinned = false;
     bool hasFixedVertices = false;
-    mutable std::unique_ptr<MeshBuffers> buffers;
-    mutable std::unique_ptr<MeshBuffers> shadowBuffers;
 };
 
 // As a field of a record, a mesh is the name of a model ("" for none).

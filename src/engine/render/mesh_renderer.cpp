@@ -82,7 +82,7 @@ Bounds MeshRenderer::GetBounds() const {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    if (mesh && !mesh->GetGeometry().indices.empty()) list.AddMesh(*this);
+    if (mesh && !mesh->IsEmpty()) list.AddMesh(*this);
 }
 
 const MaterialPtr& MeshRenderer::DefaultMaterial() const {

@@ -1,8 +1,12 @@
 #include "engine/render/view.h"
 
 #include <algorithm>
+#include <cmath>
 
-View::View(const Matrix4& view, const Matrix4& projection) : viewProjection(projection * view) {
+View::View(const Matrix4& view, const Matrix4& projection)
+    : viewProjection(projection * view),
+      heightScale(std::abs(projection[1][1])),
+      perspective(projection[2][3] != 0.0f) {
     const Matrix4 toWorld = glm::inverse(view);
     right = Vector3(toWorld[0]);
     up = Vector3(toWorld[1]);
@@ -19,4 +23,12 @@ bool View::Sees(const Bounds& bounds) const {
         const Vector3 normal(plane);
         return glm::dot(normal, bounds.Center()) + glm::dot(glm::abs(normal), bounds.Extents()) + plane.w >= 0.0f;
     });
+}
+
+float View::ShareOfHeight(Vector3 center, float size) const {
+    if (!perspective) {
+        return size * heightScale / 2.0f;
+    }
+    const float distance = glm::dot(center - position, forward);
+    return distance <= size ? 1.0f : size * heightScale / (2.0f * distance);
 }

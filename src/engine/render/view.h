@@ -10,6 +10,8 @@ struct View {
 
     // Whether any of a box in world space can be inside the picture.
     bool Sees(const Bounds& bounds) const;
+    // About how much of the picture's height a thing of `size` units at `center` takes up.
+    float ShareOfHeight(Vector3 center, float size) const;
 
     Matrix4 viewProjection;  // world to clip space
     Vector3 position;
@@ -19,4 +21,6 @@ struct View {
 
 private:
     std::array<Vector4, 6> planes;
+    float heightScale;  // the projection's; it is divided by the distance where there is perspective
+    bool perspective;
 };

@@ -154,8 +154,9 @@ void Window::Preload() {
     }
     for (const std::string& name : Mesh::Names()) {
         const MeshPtr mesh = Mesh::Load(name);
-        mesh->Buffers(false).Bind();
-        mesh->Buffers(true).Bind();
+        for (const Mesh::Form form : {Mesh::Form::Full, Mesh::Form::Distant, Mesh::Form::Shadow}) {
+            mesh->Buffers(form).Bind();
+        }
     }
     glBindVertexArray(0);
     DrawHooks::Preload();

@@ -82,6 +82,44 @@ TEST_F(Drawing, APosedBoneMovesItsPartAndItsShadow) {
     EXPECT_LT(ColorAt({2, 0, 3}).g, sunlit.g - 0.2f);
 }
 
+// A figure small in the picture is drawn coarser. Its forms are given up once the driver has them, yet it can still
+// be read, and a new window draws it again.
+TEST_F(Drawing, AFigureIsDrawnCoarserWhenSmallAndAgainInANewWindow) {
+    assets.WriteModel("ball", R"({"bones": {"body": [0, 0, 0]}, "parts": [{"bone": "body", "sphere": 1}]})");
+    MeshRenderer& ball = Place("ball", kZero, kOne, Material::Unlit(kPureRed, BlendMode::Opaque));
+    const std::size_t vertices = ball.GetMesh()->GetGeometry().vertices.size();
+    const auto trianglesDrawn = [this] {
+        window->DrawFrame();
+        return window->Statistics().triangles;
+    };
+
+    ball.GetTransform().SetLocalScale(Vector3(0.5f));
+    trianglesDrawn();
+    const int small = trianglesDrawn();
+    ball.GetTransform().SetLocalScale(Vector3(4));
+    const int large = trianglesDrawn();
+    EXPECT_GT(large, small * 3 / 2);
+    EXPECT_EQ(ball.GetMesh()->GetGeometry().vertices.size(), vertices);
+
+    OpenWindow();
+    EXPECT_TRUE(Shows({0, 3, 0}, {1, 0, 0}));
+    EXPECT_EQ(trianglesDrawn(), large);
+}
+
+// A figure looks the shadow map of the frame before up at its vertices.
+TEST_F(Drawing, AFigureInTheShadeOfAWallIsDarker) {
+    assets.WriteModel("ball", R"({"bones": {"body": [0, 0, 0]}, "parts": [{"bone": "body", "sphere": 1}]})");
+    camera.GetTransform().SetPositionAndRotation({0, 20, 0}, Euler(90, 0, 0));
+    Object::Create("Sun").AddComponent<Sun>().GetTransform().SetEulerAngles({60, 0, 0});
+    Place("quad", kZero, Vector3(20));
+    Place("ball", {-3, 1, 0}, kOne, Material::Lit(kWhite));
+    Place("ball", {3, 1, 0}, kOne, Material::Lit(kWhite));
+    Place("box", {3, 3, -2.5f}, {3, 6, 0.5f}, Material::Lit(kWhite));
+
+    ColorAt(kZero);
+    EXPECT_LT(ColorAt({3, 2, 0}).r, ColorAt({-3, 2, 0}).r - 0.2f);
+}
+
 TEST_F(Drawing, TransparentThingsBlendFromFarToNearBehindWhatIsOpaque) {
     assets.Write("pictures/top.svg",
                  R"(<svg width="400" height="400"><rect width="400" height="200" fill="#0F0"/></svg>)");

@@ -12,6 +12,7 @@ namespace {
 constexpr int kDeepestInclude = 16;
 constexpr std::size_t kMostVertices = 2'000'000;
 constexpr float kShadowDetail = 0.55f;
+constexpr float kDistantDetail = 0.7f;    // of a figure at the size at which a room shows it
 constexpr float kSmallestCaster = 0.22f;  // units across; a smaller part's shadow would be a speck
 
 // What a part takes over from the parts and models around it.
@@ -223,11 +224,12 @@ std::vector<Bone> MakeBones(const ModelDescription& model) {
     return bones;
 }
 
-Geometry MakeGeometry(const ModelDescription& model, const std::vector<Bone>& bones, bool forShadow) {
+Geometry MakeGeometry(const ModelDescription& model, const std::vector<Bone>& bones, Mesh::Form form) {
+    const bool forShadow = form == Mesh::Form::Shadow;
     const ColorScope noColors;
     Context context;
     context.colors = &noColors;
-    context.detail = forShadow ? kShadowDetail : 1.0f;
+    context.detail = forShadow ? kShadowDetail : form == Mesh::Form::Distant ? kDistantDetail : 1.0f;
     ModelBuilder builder(bones, forShadow);
     builder.AddModel(model, context);
     return std::move(builder.geometry);
@@ -240,11 +242,17 @@ MeshPtr BuildModel(const std::string& name) {
     auto mesh = std::make_shared<Mesh>(name);
     mesh->bones = MakeBones(model);
     mesh->boneScale = model.scale;
-    mesh->SetGeometry(MakeGeometry(model, mesh->bones, false));
+    mesh->SetGeometry(MakeGeometry(model, mesh->bones, Mesh::Form::Full));
 
-    Geometry shadow = MakeGeometry(model, mesh->bones, true);
+    Geometry shadow = MakeGeometry(model, mesh->bones, Mesh::Form::Shadow);
     mesh->castsShadows = !shadow.indices.empty();
     mesh->SetShadowGeometry(std::move(shadow));
+    // Figures are the most detailed models, and a room shows many of them small.
+    if (!mesh->bones.empty()) {
+        mesh->SetDistantGeometry(MakeGeometry(model, mesh->bones, Mesh::Form::Distant));
+    }
+    mesh->SetFormMaker(
+        [name, bones = mesh->bones](Mesh::Form form) { return MakeGeometry(ReadModel(name), bones, form); });
     if (!model.material.empty()) {
         mesh->material = Material::Load(model.material);
     }

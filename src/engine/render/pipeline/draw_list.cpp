@@ -7,6 +7,9 @@
 
 namespace {
 
+// Below this share of the picture's height, a mesh is drawn in its distant form where it has one.
+constexpr float kDistantBelow = 0.25f;
+
 MeshInstance MakeInstance(const MeshRenderer& renderer, const Matrix4& matrix) {
     const Matrix4 rows = glm::transpose(matrix);
     const Color tint = renderer.Tint();
@@ -21,12 +24,19 @@ MeshInstance MakeInstance(const MeshRenderer& renderer, const Matrix4& matrix) {
             {Vector3(emission), bounds.min.y + fill + margin}};
 }
 
+// A figure's bounds hold every pose of its bones, so its size is taken from the mesh at rest.
+bool IsDistant(const View& camera, const Mesh& mesh, const Matrix4& matrix, Vector3 center) {
+    const float scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
+    return camera.ShareOfHeight(center, glm::length(mesh.GetBounds().Size()) * scale) < kDistantBelow;
+}
+
 // What is hidden by the time it is drawn is never shaded. So figures and props come first, then the checkered floor,
 // and last what casts no shadow, such as the land around the floor.
 auto OpaqueOrder(const MeshDraw& draw) {
     const bool casts = draw.mesh->castsShadows && draw.renderer->castsShadows;
     const int layer = draw.material->checkerSize > 0.0f ? 1 : casts ? 0 : 2;
-    return std::tuple(layer, !draw.mesh->IsSkinned(), draw.material, draw.mesh, draw.mirrored, draw.depth);
+    return std::tuple(layer, !draw.mesh->IsSkinned(), draw.material, draw.mesh, draw.distant, draw.mirrored,
+                      draw.depth);
 }
 
 auto ShadowOrder(const MeshDraw& draw) {
@@ -72,7 +82,8 @@ void DrawList::AddMesh(const MeshRenderer& renderer) {
                         .instance = MakeInstance(renderer, matrix),
                         .center = bounds.Center(),
                         .depth = glm::dot(bounds.Center(), camera->forward),
-                        .mirrored = glm::determinant(glm::mat3(matrix)) < 0.0f};
+                        .mirrored = glm::determinant(glm::mat3(matrix)) < 0.0f,
+                        .distant = mesh.HasDistantForm() && IsDistant(*camera, mesh, matrix, bounds.Center())};
     if (seen) {
         (opaque ? opaqueMeshes : transparentMeshes).push_back(draw);
     }

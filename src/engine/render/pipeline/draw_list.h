@@ -16,6 +16,7 @@ struct MeshDraw {
     Vector3 center{0.0f, 0.0f, 0.0f};
     float depth = 0.0f;     // along the camera's view
     bool mirrored = false;  // its matrix turns the triangles inside out
+    bool distant = false;   // small enough in the picture for the mesh's coarser form
 };
 
 // Everything that one frame draws of the world, after culling. The lists keep their memory between frames.

@@ -70,6 +70,8 @@ void FramePainter::PaintWorld(const Camera& camera, int width, int height) {
     const View view = camera.GetView();
     MeshPass pass{.view = &view, .lighting = {}, .toSun = kDefaultToSun};
     const View* sunView = nullptr;
+    ShadowMap& shadowMap = shadowMaps.at(drawnMap);
+    ShadowMap& earlierMap = shadowMaps.at(1 - drawnMap);
     if (const Sun* sun = Sun::Current()) {
         pass.lighting = sun->lighting;
         pass.toSun = -sun->GetTransform().Forward();
@@ -83,7 +85,13 @@ void FramePainter::PaintWorld(const Camera& camera, int width, int height) {
         SetOpaqueState();
         shadowMap.BindTexture(MeshBatcher::kShadowUnit);
         pass.shadows = &shadowMap;
+        if (earlierMapCamera == camera.GetHandle()) {
+            earlierMap.BindTexture(MeshBatcher::kEarlierShadowUnit);
+            pass.earlierShadows = &earlierMap;
+        }
+        drawnMap = 1 - drawnMap;
     }
+    earlierMapCamera = sunView != nullptr ? camera.GetHandle() : Handle{};
 
     multisampled.Bind(width, height, Quality::Current().samples);
     Clear(pass.lighting.backdropTop.a > 0.0f ? pass.lighting.backdropTop : camera.backgroundColor);
@@ -157,17 +165,22 @@ void FramePainter::WarmUp(int width, int height) {
 
     const View view(Matrix4(1.0f), Matrix4(1.0f));
     SetOpaqueState();
+    ShadowMap& shadowMap = shadowMaps.front();
     shadowMap.Aim(view, ShadowMapSize(width, height));
     shadowMap.BeginDrawing();
     PaintMeshes({.view = &view, .depthOnly = true, .lighting = {}}, opaque);
 
     SetOpaqueState();
     shadowMap.BindTexture(MeshBatcher::kShadowUnit);
+    shadowMap.BindTexture(MeshBatcher::kEarlierShadowUnit);
     multisampled.Bind(width, height, Quality::Current().samples);
-    const MeshPass pass{.view = &view, .lighting = {}, .shadows = &shadowMap};
-    PaintMeshes(pass, opaque);
-    SetBlendedState();
-    PaintMeshes(pass, blended);
+    for (const ShadowMap* earlier : {static_cast<ShadowMap*>(nullptr), &shadowMap}) {
+        const MeshPass pass{.view = &view, .lighting = {}, .shadows = &shadowMap, .earlierShadows = earlier};
+        SetOpaqueState();
+        PaintMeshes(pass, opaque);
+        SetBlendedState();
+        PaintMeshes(pass, blended);
+    }
     batch.Begin(view.viewProjection);
     batch.AddQuad(Atlas::White(), kZero, kZero, kZero, {});
     const Texture repeating(Bitmap(2, 2), Texture::Sampling::Repeating);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/pipeline/mesh_batcher.h"
 #include "engine/render/pipeline/render_target.h"
 #include "engine/render/pipeline/shadow_map.h"
+#include "engine/scene/ref.h"
 
 class Camera;
 
@@ -37,7 +39,10 @@ private:
     MeshBatcher batcher;
     WorldBatch batch;
     std::vector<QueuedMesh> queuedMeshes;
-    ShadowMap shadowMap;
+    // Drawn into by turns, so that the one of the frame before is whole while this frame's is drawn.
+    std::array<ShadowMap, 2> shadowMaps;
+    int drawnMap = 0;
+    Handle earlierMapCamera;  // for whose picture the other map was drawn, if any
     RenderTarget multisampled;
     RenderTarget finished;
     ShaderProgram backdropProgram{"backdrop"};

@@ -28,7 +28,7 @@ void MeshBatcher::Add(const MeshDraw& draw) {
 
 bool MeshBatcher::Continues(const MeshDraw& draw) const {
     return first != nullptr && draw.mesh == first->mesh && !draw.mesh->IsSkinned() &&
-           draw.mirrored == first->mirrored &&
+           draw.mirrored == first->mirrored && draw.distant == first->distant &&
            (pass.depthOnly ? draw.material->twoSided == first->material->twoSided : draw.material == first->material);
 }
 
@@ -41,7 +41,7 @@ void MeshBatcher::Flush() {
     program.Use();
     program.Set("uViewProjection", pass.view->viewProjection);
     if (!pass.depthOnly) {
-        SetSurface(program, material);
+        SetSurface(program, *first->mesh, material);
     }
     if (first->mesh->IsSkinned() && first->renderer != nullptr) {
         SetBones(program, *first);
@@ -55,7 +55,10 @@ void MeshBatcher::Flush() {
     glFrontFace(first->mirrored ? GL_CCW : GL_CW);
     const bool opaque = material.blend == BlendMode::Opaque;
     glDepthMask(opaque || material.writesDepth ? GL_TRUE : GL_FALSE);
-    first->mesh->Buffers(pass.depthOnly).Draw(instances);
+    const Mesh::Form form = pass.depthOnly   ? Mesh::Form::Shadow
+                            : first->distant ? Mesh::Form::Distant
+                                             : Mesh::Form::Full;
+    first->mesh->Buffers(form).Draw(instances);
     glDepthMask(opaque ? GL_TRUE : GL_FALSE);
     glDisable(GL_CULL_FACE);
 
@@ -65,11 +68,12 @@ void MeshBatcher::Flush() {
 
 ShaderProgram& MeshBatcher::ProgramFor(const Mesh& mesh, const Material& material) {
     const bool shaded = !pass.depthOnly;
-    const std::array<std::pair<const char*, bool>, 7> features{{
+    const std::array<std::pair<const char*, bool>, 8> features{{
         {"DEPTH_ONLY", pass.depthOnly},
         {"SKINNED", mesh.IsSkinned()},
         {"LIT", shaded && material.lit},
         {"SHADOWED", shaded && material.lit && pass.shadows != nullptr},
+        {"SHADOWED_AT_VERTICES", shaded && ShadowedAtVertices(mesh, material)},
         {"TEXTURED", shaded && material.texture},
         {"CHECKERED", shaded && material.checkerSize > 0.0f},
         {"FILLED", shaded && material.filled},
@@ -91,7 +95,12 @@ ShaderProgram& MeshBatcher::ProgramFor(const Mesh& mesh, const Material& materia
     return programs.try_emplace(key, "surface", std::move(defines)).first->second;
 }
 
-void MeshBatcher::SetSurface(ShaderProgram& program, const Material& material) const {
+// A figure is many small triangles over few pixels, which costs a software rasteriser far more to shade one by one.
+bool MeshBatcher::ShadowedAtVertices(const Mesh& mesh, const Material& material) const {
+    return material.lit && pass.shadows != nullptr && pass.earlierShadows != nullptr && mesh.IsSkinned();
+}
+
+void MeshBatcher::SetSurface(ShaderProgram& program, const Mesh& mesh, const Material& material) const {
     program.Set("uEye", pass.view->position);
     program.Set("uBlend", Vector2(material.blend == BlendMode::Opaque ? 0.0f : 1.0f,
                                   material.blend == BlendMode::Additive ? 0.0f : 1.0f));
@@ -104,9 +113,11 @@ void MeshBatcher::SetSurface(ShaderProgram& program, const Material& material) c
         program.Set("uRimColor", Rgb(pass.lighting.rimColor));
     }
     if (material.lit && pass.shadows != nullptr) {
-        program.Set("uShadowMap", kShadowUnit);
-        program.Set("uShadowMatrix", pass.shadows->LookupMatrix());
-        program.Set("uShadowOffset", pass.shadows->TexelSize() * kShadowOffset);
+        const bool atVertices = ShadowedAtVertices(mesh, material);
+        const ShadowMap& shadows = atVertices ? *pass.earlierShadows : *pass.shadows;
+        program.Set("uShadowMap", atVertices ? kEarlierShadowUnit : kShadowUnit);
+        program.Set("uShadowMatrix", shadows.LookupMatrix());
+        program.Set("uShadowOffset", shadows.TexelSize() * kShadowOffset);
     }
     if (material.texture) {
         material.texture.RepeatingTexture()->Bind();

@@ -2,13 +2,9 @@
 
 #include "engine/render/pipeline/vertex_layout.h"
 
-void MeshBuffers::Bind() {
-    const bool existed = vertexArray.Exists();
+void MeshBuffers::Fill(const Geometry& geometry) {
+    indexCount = geometry.indices.size();
     glBindVertexArray(vertexArray.Name());
-    if (existed) {
-        return;
-    }
-
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, geometry.indices, GL_STATIC_DRAW);
     FillBuffer(GL_ARRAY_BUFFER, vertices, geometry.vertices, GL_STATIC_DRAW);
     SetAttribute<MeshVertex>(0, 3, AttributeType::Float, offsetof(MeshVertex, position));
@@ -25,10 +21,14 @@ void MeshBuffers::Bind() {
     }
 }
 
+void MeshBuffers::Bind() {
+    glBindVertexArray(vertexArray.Name());
+}
+
 void MeshBuffers::Draw(const std::vector<MeshInstance>& instances) {
     Bind();
     FillBuffer(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(geometry.indices.size()), GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
-    Gpu::CountDraw(static_cast<int>(geometry.indices.size() / 3 * instances.size()));
+    Gpu::CountDraw(static_cast<int>(indexCount / 3 * instances.size()));
 }

@@ -16,14 +16,14 @@ struct MeshInstance {
 // The driver's copy of some geometry.
 class MeshBuffers {
 public:
-    explicit MeshBuffers(const Geometry& geometry) : geometry(geometry) {}
-
-    // Sends the geometry unless the driver has it.
+    // Whether the driver has the geometry under the open context.
+    bool Filled() const { return vertexArray.Exists(); }
+    void Fill(const Geometry& geometry);
     void Bind();
     void Draw(const std::vector<MeshInstance>& instances);
 
 private:
-    const Geometry& geometry;
+    std::size_t indexCount = 0;
     GpuObject vertexArray{GpuObject::Kind::VertexArray};
     GpuObject vertices{GpuObject::Kind::Buffer};
     GpuObject indices{GpuObject::Kind::Buffer};
