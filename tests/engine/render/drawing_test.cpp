@@ -120,6 +120,16 @@ TEST_F(Drawing, AFigureInTheShadeOfAWallIsDarker) {
     EXPECT_LT(ColorAt({3, 2, 0}).r, ColorAt({-3, 2, 0}).r - 0.2f);
 }
 
+// Only what can shadow the picture is drawn into the shadow map, which takes in a wall beyond its edge.
+TEST_F(Drawing, AShadowFromOutOfThePictureFallsIntoIt) {
+    camera.GetTransform().SetPositionAndRotation({0, 20, 0}, Euler(90, 0, 0));
+    Object::Create("Sun").AddComponent<Sun>().GetTransform().SetEulerAngles({45, 0, 0});
+    Place("quad", kZero, Vector3(12), Material::Lit(kWhite));
+    Place("box", {0, 4, -7}, {4, 8, 1}, Material::Lit(kWhite));
+    const Vector3 lit = ColorAt({0, 0, 4});
+    EXPECT_LT(ColorAt({0, 0, -3}).r, lit.r - 0.2f);
+}
+
 TEST_F(Drawing, TransparentThingsBlendFromFarToNearBehindWhatIsOpaque) {
     assets.Write("pictures/top.svg",
                  R"(<svg width="400" height="400"><rect width="400" height="200" fill="#0F0"/></svg>)");

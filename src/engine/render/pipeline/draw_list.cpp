@@ -30,6 +30,16 @@ bool IsDistant(const View& camera, const Mesh& mesh, const Matrix4& matrix, Vect
     return camera.ShareOfHeight(center, glm::length(mesh.GetBounds().Size()) * scale) < kDistantBelow;
 }
 
+// The box through which a box's shadow falls: from the box along the sunlight down to the lowest ground.
+Bounds ShadowReach(const Bounds& bounds, Vector3 light, float floor) {
+    constexpr float kLowestSun = 0.05f;  // a sun lower than this is not followed to the ground
+    if (light.y > -kLowestSun) {
+        return bounds;
+    }
+    const Vector3 landing = light * ((bounds.max.y - floor) / -light.y);
+    return bounds.Joined({bounds.min + landing, bounds.max + landing});
+}
+
 // What is hidden by the time it is drawn is never shaded. So figures and props come first, then the checkered floor,
 // and last what casts no shadow, such as the land around the floor.
 auto OpaqueOrder(const MeshDraw& draw) {
@@ -45,9 +55,10 @@ auto ShadowOrder(const MeshDraw& draw) {
 
 }  // namespace
 
-void DrawList::Collect(const View& cameraView, const View* sunView) {
+void DrawList::Collect(const View& cameraView, const View* sunView, float shadowFloor) {
     camera = &cameraView;
     sun = sunView;
+    floor = shadowFloor;
     shadowCasters.clear();
     opaqueMeshes.clear();
     transparentMeshes.clear();
@@ -70,7 +81,9 @@ void DrawList::AddMesh(const MeshRenderer& renderer) {
     const Bounds bounds = renderer.GetBounds();
     const bool opaque = material.blend == BlendMode::Opaque;
     const bool seen = camera->Sees(bounds);
-    const bool casts = opaque && sun != nullptr && mesh.castsShadows && renderer.castsShadows && sun->Sees(bounds);
+    // A shadow that cannot reach the picture need not be drawn.
+    const bool casts = opaque && sun != nullptr && mesh.castsShadows && renderer.castsShadows && sun->Sees(bounds) &&
+                       (seen || camera->Sees(ShadowReach(bounds, sun->forward, floor)));
     if ((!seen && !casts) || bounds.Size() == Vector3(0.0f)) {
         return;
     }

@@ -22,8 +22,8 @@ struct MeshDraw {
 // Everything that one frame draws of the world, after culling. The lists keep their memory between frames.
 class DrawList {
 public:
-    // Asks every renderer. `sunView` is null when there are no shadows.
-    void Collect(const View& cameraView, const View* sunView);
+    // Asks every renderer. `sunView` is null when there are no shadows; they fall no lower than `shadowFloor`.
+    void Collect(const View& cameraView, const View* sunView, float shadowFloor = 0.0f);
 
     void AddMesh(const MeshRenderer& renderer);
     void AddTransparent(TransparentDrawable& drawable, const Bounds& bounds, int sortingOrder);
@@ -37,4 +37,5 @@ public:
 private:
     const View* camera = nullptr;
     const View* sun = nullptr;
+    float floor = 0.0f;
 };

@@ -70,14 +70,16 @@ void FramePainter::PaintWorld(const Camera& camera, int width, int height) {
     const View view = camera.GetView();
     MeshPass pass{.view = &view, .lighting = {}, .toSun = kDefaultToSun};
     const View* sunView = nullptr;
+    float shadowFloor = 0.0f;
     ShadowMap& shadowMap = shadowMaps.at(drawnMap);
     ShadowMap& earlierMap = shadowMaps.at(1 - drawnMap);
     if (const Sun* sun = Sun::Current()) {
         pass.lighting = sun->lighting;
         pass.toSun = -sun->GetTransform().Forward();
         sunView = sun->castsShadows ? &shadowMap.Fit(camera, *sun, ShadowMapSize(width, height)) : nullptr;
+        shadowFloor = sun->shadowFloor;
     }
-    list.Collect(view, sunView);
+    list.Collect(view, sunView, shadowFloor);
 
     if (sunView != nullptr) {
         shadowMap.BeginDrawing();
