@@ -30,6 +30,7 @@ using LevelSystem::LevelController;
 
 constexpr LayerMask kSightLayers = 0x148;  // obstacles, enemies and the player
 constexpr float kEyeHeight = 1.0f;
+constexpr float kSightBeyondTarget = 2.0f;  // units; more than any target is thick
 constexpr float kBoundlessVision = 9999.0f;
 constexpr float kBossMusicDelay = 1.0f;  // seconds
 
@@ -183,8 +184,10 @@ bool BaseEnemyBehavior::IsTargetWithin(float distance) const {
 
 bool BaseEnemyBehavior::IsTargetInSight() const {
     const Vector3 eye = AtEyeHeight(Position());
-    const Vector3 direction = Normalized(AtEyeHeight(TargetPosition()) - eye);
-    const std::optional<RaycastHit> hit = Physics::Raycast(eye, direction, stats->attackDistance, kSightLayers);
+    const Vector3 toTarget = AtEyeHeight(TargetPosition()) - eye;
+    // Nothing beyond the target can hide it, so the ray ends a little past it.
+    const float reach = std::min(stats->attackDistance, Length(toTarget) + kSightBeyondTarget);
+    const std::optional<RaycastHit> hit = Physics::Raycast(eye, Normalized(toTarget), reach, kSightLayers);
     return hit && &hit->collider->GetObject() == &target->GetObject();
 }
 

@@ -21,6 +21,11 @@ constexpr float kShortcutReach = 15.0f;  // how far ahead it looks for a straigh
 constexpr float kLongestSlide = 3.0f;    // a longer direct move is a jump
 constexpr float kArrivalDistance = 0.02f;
 constexpr float kSlowestTurningSpeed = 0.2f;  // units a second
+// Above this many agents on the mesh, far more than a room holds, each avoids the others more coarsely, so that its
+// cost does not grow with the crowd around it.
+constexpr std::size_t kBusyCrowd = 32;
+constexpr unsigned char kFineAvoidance = 0;
+constexpr unsigned char kCoarseAvoidance = 1;
 
 std::unique_ptr<dtCrowd> MakeCrowd(WalkableMesh& mesh) {
     auto crowd = std::make_unique<dtCrowd>();
@@ -33,7 +38,11 @@ std::unique_ptr<dtCrowd> MakeCrowd(WalkableMesh& mesh) {
     avoidance.adaptiveDivs = 7;
     avoidance.adaptiveRings = 2;
     avoidance.adaptiveDepth = 3;
-    crowd->setObstacleAvoidanceParams(0, &avoidance);
+    crowd->setObstacleAvoidanceParams(kFineAvoidance, &avoidance);
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 1;
+    avoidance.adaptiveDepth = 2;
+    crowd->setObstacleAvoidanceParams(kCoarseAvoidance, &avoidance);
     return crowd;
 }
 
@@ -154,7 +163,7 @@ void Crowd::Step() {
     if (seconds > 0.0f && !onMesh.empty()) {
         std::vector<std::pair<dtCrowdAgent*, MeshPoint>> standing;
         for (NavMeshAgent* agent : onMesh) {
-            Steer(*agent, seconds);
+            Steer(*agent, seconds, onMesh.size() > kBusyCrowd);
             dtCrowdAgent& walker = Walker(*agent);
             if (!agent->destination && agent->velocity == kZero) standing.emplace_back(&walker, PointOf(walker));
         }
@@ -191,7 +200,7 @@ bool Crowd::PutOnMesh(NavMeshAgent& agent, float reach) {
     return true;
 }
 
-void Crowd::Steer(NavMeshAgent& agent, float seconds) {
+void Crowd::Steer(NavMeshAgent& agent, float seconds, bool busy) {
     dtCrowdAgent& walker = Walker(agent);
     dtVcopy(walker.vel, &agent.velocity.x);
 
@@ -201,6 +210,7 @@ void Crowd::Steer(NavMeshAgent& agent, float seconds) {
     parameters.collisionQueryRange = parameters.radius + kLookAround;
     parameters.pathOptimizationRange = kShortcutReach;
     parameters.maxAcceleration = std::max(0.0f, agent.acceleration);
+    parameters.obstacleAvoidanceType = busy ? kCoarseAvoidance : kFineAvoidance;
     parameters.maxSpeed = AllowedSpeed(agent, walker, seconds);
 
     parameters.updateFlags = 0;

@@ -33,7 +33,8 @@ private:
 
     void Step();
     bool PutOnMesh(NavMeshAgent& agent, float reach);
-    void Steer(NavMeshAgent& agent, float seconds);
+    // `busy`: so many agents are on the mesh that each avoids the others more coarsely.
+    void Steer(NavMeshAgent& agent, float seconds, bool busy);
     dtCrowdAgent& Walker(const NavMeshAgent& agent) const;
 
     std::vector<NavMeshAgent*> agents;  // in the order they were enabled

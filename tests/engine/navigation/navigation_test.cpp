@@ -158,6 +158,26 @@ TEST_F(Navigation, APackThatAimsEveryFrameSurroundsAPlayerWithoutShovingIt) {
     }
 }
 
+// Beyond what a room holds, each avoids the others more coarsely; they still get round the crate and do not pile up.
+TEST_F(Navigation, AHugeCrowdCrossesTheRoomWithoutPilingUp) {
+    Build();
+    std::vector<NavMeshAgent*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(&PlaceAgent({-4.5f + static_cast<float>(i % 8) * 1.3f, 0, 6.0f + static_cast<float>(i / 8)}));
+    }
+    for (NavMeshAgent* walker : crowd) walker->SetDestination({0, 0, -8});
+    RunFrames(600);
+
+    float closest = 100.0f;
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        EXPECT_LT(Where(*crowd[i]).z, -2.0f) << i;
+        for (std::size_t j = i + 1; j < crowd.size(); ++j) {
+            closest = std::min(closest, Distance(Where(*crowd[i]), Where(*crowd[j])));
+        }
+    }
+    EXPECT_GT(closest, 0.4f);
+}
+
 TEST_F(Navigation, AgentsOffTheMeshOrOnAnEmptyOneAreLeftAlone) {
     Build();
     NavMeshAgent& stray = PlaceAgent({100, 0, 0});
