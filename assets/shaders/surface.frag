@@ -5,12 +5,10 @@ void main() {}
 centroid in vec4 vShade;
 out vec4 fragment;
 
-#ifdef SHADOWED
-centroid in vec3 vSun;
-#ifndef SHADOWED_AT_VERTICES
+#if defined(SHADOWED) && !defined(SHADOWED_AT_VERTICES)
 uniform highp sampler2DShadow uShadowMap;
+centroid in vec3 vSun;
 in vec3 vShadowPoint;
-#endif
 #endif
 
 #ifdef TEXTURED
@@ -31,9 +29,7 @@ in vec3 vUnfilled;
 
 void main() {
     vec4 color = vShade;
-#ifdef SHADOWED_AT_VERTICES
-    color.rgb += vSun;
-#elif defined(SHADOWED)
+#if defined(SHADOWED) && !defined(SHADOWED_AT_VERTICES)
     color.rgb += vSun * texture(uShadowMap, vShadowPoint);
 #endif
 #ifdef TEXTURED

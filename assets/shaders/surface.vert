@@ -40,10 +40,10 @@ uniform vec3 uRimColor;
 #ifdef SHADOWED
 uniform mat4 uShadowMatrix;
 uniform float uShadowOffset;
-centroid out vec3 vSun;
 #ifdef SHADOWED_AT_VERTICES
 uniform highp sampler2DShadow uShadowMap;
 #else
+centroid out vec3 vSun;
 out vec3 vShadowPoint;
 #endif
 #endif
@@ -104,13 +104,14 @@ void main() {
 #endif
 
 #ifdef SHADOWED
-    vSun = sun * alpha;
     vec3 shadowPoint = (uShadowMatrix * vec4(world + normal * uShadowOffset, 1.0)).xyz;
-#ifdef SHADOWED_AT_VERTICES
-    vSun *= textureLod(uShadowMap, shadowPoint, 0.0);
-#else
-    vShadowPoint = shadowPoint;
 #endif
+#ifdef SHADOWED_AT_VERTICES
+    // Also leaves the rasteriser fewer values to spread over each triangle.
+    shade += sun * textureLod(uShadowMap, shadowPoint, 0.0);
+#elif defined(SHADOWED)
+    vSun = sun * alpha;
+    vShadowPoint = shadowPoint;
 #else
     shade += sun;
 #endif
