@@ -23,7 +23,7 @@ struct MeshDraw {
 class DrawList {
 public:
     // Asks every renderer. `sunView` is null when there are no shadows; they fall no lower than `shadowFloor`.
-    void Collect(const View& cameraView, const View* sunView, float shadowFloor = 0.0f);
+    void Collect(const View& cameraView, const View* sunView, float shadowFloor);
 
     void AddMesh(const MeshRenderer& renderer);
     void AddTransparent(TransparentDrawable& drawable, const Bounds& bounds, int sortingOrder);
