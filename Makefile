@@ -55,10 +55,10 @@ fuzz:
 sanitize: sanitize-threads sanitize-memory
 
 # The whole campaign, also when it is killed, is left to `make test`: it would take the sanitizers longer than all the
-# other tests together.
+# other tests together. A test whose only fault is a crash of the leak checker itself is run once more.
 sanitize-memory: setup
 	$(call make_targets,sanitize,all)
-	UBSAN_OPTIONS=print_stacktrace=1 $(CTEST) --test-dir build/sanitize --exclude-regex campaign
+	UBSAN_OPTIONS=print_stacktrace=1 tools/setup/run_tests.py $(CTEST) --test-dir build/sanitize --exclude-regex campaign
 
 sanitize-threads: setup
 	$(call make_targets,thread,thread_tests)
