@@ -24,6 +24,7 @@ constexpr float kSlowestTurningSpeed = 0.2f;  // units a second
 // Above this many agents on the mesh, far more than a room holds, each avoids the others more coarsely, so that its
 // cost does not grow with the crowd around it.
 constexpr std::size_t kBusyCrowd = 32;
+constexpr float kBusyLookAround = 2.0f;  // there, the nearest neighbours are close at hand
 constexpr unsigned char kFineAvoidance = 0;
 constexpr unsigned char kCoarseAvoidance = 1;
 
@@ -68,10 +69,16 @@ float RemainingDistance(dtCrowdAgent& walker) {
 // The agent's own speed, or less where it must brake to halt at its stopping distance.
 float AllowedSpeed(const NavMeshAgent& agent, dtCrowdAgent& walker, float seconds) {
     if (agent.isStopped || walker.targetState == DT_CROWDAGENT_TARGET_NONE) return 0.0f;
-    const float gap = RemainingDistance(walker) - agent.stoppingDistance;
-    if (gap <= kArrivalDistance) return 0.0f;
-    const float brakingSpeed = std::sqrt(walker.params.maxAcceleration * gap);
-    return std::max(0.0f, std::min({agent.speed, brakingSpeed, gap / seconds}));
+    const auto speedAt = [&](float gap) {
+        if (gap <= kArrivalDistance) return 0.0f;
+        const float brakingSpeed = std::sqrt(walker.params.maxAcceleration * gap);
+        return std::max(0.0f, std::min({agent.speed, brakingSpeed, gap / seconds}));
+    };
+    // The way is never shorter than the straight line, so an agent that needs no braking even over that is spared
+    // walking its path.
+    const float shortestGap = dtVdist2D(walker.npos, walker.corridor.getTarget()) - agent.stoppingDistance;
+    if (speedAt(shortestGap) == agent.speed) return agent.speed;
+    return speedAt(RemainingDistance(walker) - agent.stoppingDistance);
 }
 
 void FaceTheWay(const NavMeshAgent& agent, float seconds) {
@@ -207,7 +214,7 @@ void Crowd::Steer(NavMeshAgent& agent, float seconds, bool busy) {
     dtCrowdAgentParams& parameters = walker.params;
     parameters.radius = Clamp(agent.radius, kSmallestRadius, kLargestRadius);
     parameters.height = kAgentHeight;
-    parameters.collisionQueryRange = parameters.radius + kLookAround;
+    parameters.collisionQueryRange = parameters.radius + (busy ? kBusyLookAround : kLookAround);
     parameters.pathOptimizationRange = kShortcutReach;
     parameters.maxAcceleration = std::max(0.0f, agent.acceleration);
     parameters.obstacleAvoidanceType = busy ? kCoarseAvoidance : kFineAvoidance;
