@@ -39,6 +39,10 @@ protected:
 
     Vector3 ColorAt(Vector3 point) {
         window->DrawFrame();
+        return ColorInLastFrame(point);
+    }
+
+    Vector3 ColorInLastFrame(Vector3 point) {
         const Vector2Int onScreen(camera.WorldToScreenPoint(point));
         const Rgba8 pixel = window->Capture().At(onScreen.x, 99 - onScreen.y);
         return Vector3(pixel.r, pixel.g, pixel.b) / 255.0f;
@@ -120,14 +124,20 @@ TEST_F(Drawing, AFigureInTheShadeOfAWallIsDarker) {
     EXPECT_LT(ColorAt({3, 2, 0}).r, ColorAt({-3, 2, 0}).r - 0.2f);
 }
 
-// Only what can shadow the picture is drawn into the shadow map, which takes in a wall beyond its edge.
-TEST_F(Drawing, AShadowFromOutOfThePictureFallsIntoIt) {
+// Only what can shadow the picture is drawn into the shadow map, which takes in a wall beyond its edge. The picture
+// takes its shadows from the map of the frame before, which was aimed for where the camera was then.
+TEST_F(Drawing, AShadowFromOutOfThePictureFallsIntoItAndStaysPutAsTheCameraMoves) {
     camera.GetTransform().SetPositionAndRotation({0, 20, 0}, Euler(90, 0, 0));
     Object::Create("Sun").AddComponent<Sun>().GetTransform().SetEulerAngles({45, 0, 0});
     Place("quad", kZero, Vector3(12), Material::Lit(kWhite));
     Place("box", {0, 4, -7}, {4, 8, 1}, Material::Lit(kWhite));
-    const Vector3 lit = ColorAt({0, 0, 4});
-    EXPECT_LT(ColorAt({0, 0, -3}).r, lit.r - 0.2f);
+    const Vector3 lit = ColorAt({0.5f, 0, 3});
+    EXPECT_LT(ColorAt({0.5f, 0, -3}).r, lit.r - 0.2f);
+    EXPECT_LT(ColorAt({0.5f, 0, 1}).r, lit.r - 0.2f);
+
+    camera.GetTransform().SetPosition({1.5f, 20, 1.5f});
+    EXPECT_LT(ColorAt({0.5f, 0, 1}).r, lit.r - 0.2f);
+    EXPECT_TRUE(IsNear(ColorInLastFrame({0.5f, 0, 2}), lit, 0.03f));
 }
 
 TEST_F(Drawing, TransparentThingsBlendFromFarToNearBehindWhatIsOpaque) {
@@ -208,3 +218,4 @@ TEST(Window, NoDisplayIsAClearError) {
     EXPECT_THAT([] { const Window window({}); },
                 testing::ThrowsMessage<FatalError>(testing::HasSubstr("No usable display")));
 }
+

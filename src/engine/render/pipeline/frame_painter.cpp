@@ -85,12 +85,13 @@ void FramePainter::PaintWorld(const Camera& camera, int width, int height) {
         shadowMap.BeginDrawing();
         PaintMeshes({.view = sunView, .depthOnly = true, .lighting = {}}, list.shadowCasters);
         SetOpaqueState();
-        shadowMap.BindTexture(MeshBatcher::kShadowUnit);
-        pass.shadows = &shadowMap;
-        if (earlierMapCamera == camera.GetHandle()) {
-            earlierMap.BindTexture(MeshBatcher::kEarlierShadowUnit);
-            pass.earlierShadows = &earlierMap;
-        }
+        // The picture takes its shadows from the map of the frame before wherever there is one, for the driver
+        // would have to finish this frame's map before it could draw anything that looks it up. Nothing that stands
+        // still is the worse for it, and what moves casts a shadow a frame late.
+        pass.shadowsAreWhole = earlierMapCamera == camera.GetHandle();
+        ShadowMap& lookedUp = pass.shadowsAreWhole ? earlierMap : shadowMap;
+        lookedUp.BindTexture(MeshBatcher::kShadowUnit);
+        pass.shadows = &lookedUp;
         drawnMap = 1 - drawnMap;
     }
     earlierMapCamera = sunView != nullptr ? camera.GetHandle() : Handle{};
@@ -174,10 +175,9 @@ void FramePainter::WarmUp(int width, int height) {
 
     SetOpaqueState();
     shadowMap.BindTexture(MeshBatcher::kShadowUnit);
-    shadowMap.BindTexture(MeshBatcher::kEarlierShadowUnit);
     multisampled.Bind(width, height, Quality::Current().samples);
-    for (const ShadowMap* earlier : {static_cast<ShadowMap*>(nullptr), &shadowMap}) {
-        const MeshPass pass{.view = &view, .lighting = {}, .shadows = &shadowMap, .earlierShadows = earlier};
+    for (const bool whole : {false, true}) {
+        const MeshPass pass{.view = &view, .lighting = {}, .shadows = &shadowMap, .shadowsAreWhole = whole};
         SetOpaqueState();
         PaintMeshes(pass, opaque);
         SetBlendedState();

@@ -41,7 +41,7 @@ void MeshBatcher::Flush() {
     program.Use();
     program.Set("uViewProjection", pass.view->viewProjection);
     if (!pass.depthOnly) {
-        SetSurface(program, *first->mesh, material);
+        SetSurface(program, material);
     }
     if (first->mesh->IsSkinned() && first->renderer != nullptr) {
         SetBones(program, *first);
@@ -97,10 +97,10 @@ ShaderProgram& MeshBatcher::ProgramFor(const Mesh& mesh, const Material& materia
 
 // A figure is many small triangles over few pixels, which costs a software rasteriser far more to shade one by one.
 bool MeshBatcher::ShadowedAtVertices(const Mesh& mesh, const Material& material) const {
-    return material.lit && pass.shadows != nullptr && pass.earlierShadows != nullptr && mesh.IsSkinned();
+    return material.lit && pass.shadows != nullptr && pass.shadowsAreWhole && mesh.IsSkinned();
 }
 
-void MeshBatcher::SetSurface(ShaderProgram& program, const Mesh& mesh, const Material& material) const {
+void MeshBatcher::SetSurface(ShaderProgram& program, const Material& material) const {
     program.Set("uEye", pass.view->position);
     program.Set("uBlend", Vector2(material.blend == BlendMode::Opaque ? 0.0f : 1.0f,
                                   material.blend == BlendMode::Additive ? 0.0f : 1.0f));
@@ -113,11 +113,9 @@ void MeshBatcher::SetSurface(ShaderProgram& program, const Mesh& mesh, const Mat
         program.Set("uRimColor", Rgb(pass.lighting.rimColor));
     }
     if (material.lit && pass.shadows != nullptr) {
-        const bool atVertices = ShadowedAtVertices(mesh, material);
-        const ShadowMap& shadows = atVertices ? *pass.earlierShadows : *pass.shadows;
-        program.Set("uShadowMap", atVertices ? kEarlierShadowUnit : kShadowUnit);
-        program.Set("uShadowMatrix", shadows.LookupMatrix());
-        program.Set("uShadowOffset", shadows.TexelSize() * kShadowOffset);
+        program.Set("uShadowMap", kShadowUnit);
+        program.Set("uShadowMatrix", pass.shadows->LookupMatrix());
+        program.Set("uShadowOffset", pass.shadows->TexelSize() * kShadowOffset);
     }
     if (material.texture) {
         material.texture.RepeatingTexture()->Bind();

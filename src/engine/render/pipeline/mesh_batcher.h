@@ -16,16 +16,15 @@ struct MeshPass {
     Lighting lighting;
     Vector3 toSun{0.0f, 1.0f, 0.0f};
     const ShadowMap* shadows = nullptr;
-    // The map of the frame before, whole by now. Figures look it up at their vertices, where one still being drawn
-    // would hold up the drawing of everything after them.
-    const ShadowMap* earlierShadows = nullptr;
+    // Whether the map was drawn in an earlier frame, and so is whole by now. Only such a map is looked up at the
+    // vertices of figures: one still being drawn would hold up the drawing of everything after them.
+    bool shadowsAreWhole = false;
 };
 
 // Draws meshes in the order given, joining each run of the same mesh and material into one call.
 class MeshBatcher {
 public:
     static constexpr int kShadowUnit = 1;
-    static constexpr int kEarlierShadowUnit = 2;
 
     void Begin(const MeshPass& newPass) { pass = newPass; }
     // `draw` must live until it is flushed.
@@ -36,7 +35,7 @@ private:
     bool Continues(const MeshDraw& draw) const;
     ShaderProgram& ProgramFor(const Mesh& mesh, const Material& material);
     bool ShadowedAtVertices(const Mesh& mesh, const Material& material) const;
-    void SetSurface(ShaderProgram& program, const Mesh& mesh, const Material& material) const;
+    void SetSurface(ShaderProgram& program, const Material& material) const;
     void SetBones(ShaderProgram& program, const MeshDraw& draw);
 
     MeshPass pass;

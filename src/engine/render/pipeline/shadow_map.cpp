@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kCasterRange = 30.0f;  // how far towards the sun a thing outside the picture still casts a shadow
 constexpr float kSizeStep = 2.0f;      // the covered area grows in steps, so a shaking camera does not change it
+// The next frame looks the map up as well, so it reaches as far beyond the picture as a camera moves in a frame.
+constexpr float kNextFrameReach = 0.5f;
 
 // The point of a line of sight that is nearest to a height.
 Vector3 PointAtHeight(Vector3 near, Vector3 far, float height) {
@@ -54,6 +56,9 @@ const View& ShadowMap::Fit(const Camera& camera, const Sun& sun, int newSize) {
             high = glm::max(high, seenBySun);
         }
     }
+
+    low -= Vector3(kNextFrameReach, kNextFrameReach, 0.0f);
+    high += Vector3(kNextFrameReach, kNextFrameReach, 0.0f);
 
     // Moving by whole texels keeps the edges of shadows from crawling.
     const Vector2 covered = glm::ceil(Vector2(high - low) / kSizeStep + 0.1f) * kSizeStep;
