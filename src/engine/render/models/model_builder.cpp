@@ -75,7 +75,8 @@ Vector2 BoxUv(Vector3 fraction, Vector3 normal) {
 
 class ModelBuilder {
 public:
-    ModelBuilder(const std::vector<Bone>& bones, bool forShadow) : bones(bones), forShadow(forShadow) {}
+    ModelBuilder(const std::vector<Bone>& bones, bool forShadow, float formDetail)
+        : bones(bones), forShadow(forShadow), formDetail(formDetail) {}
 
     void AddModel(const ModelDescription& model, Context context) {
         const ColorScope colors = context.colors->With(model.colors, model.source);
@@ -142,7 +143,8 @@ private:
         } else if (context.shadow || !forShadow) {
             // A shape that is scaled up is cut as finely as one written at that size.
             const float growth = std::cbrt(std::abs(glm::determinant(glm::mat3(context.matrix))));
-            AddShape(MakePartShape(part, context.detail * std::sqrt(growth), context.flat && !forShadow), context);
+            const float detail = context.detail * std::sqrt(growth);
+            AddShape(MakePartShape(part, detail, formDetail, context.flat && !forShadow), context);
         }
     }
 
@@ -203,6 +205,7 @@ private:
 
     const std::vector<Bone>& bones;
     bool forShadow;
+    float formDetail;  // of the form being made, against the full one
     std::uint32_t randomState = 1;
 };
 
@@ -230,7 +233,7 @@ Geometry MakeGeometry(const ModelDescription& model, const std::vector<Bone>& bo
     Context context;
     context.colors = &noColors;
     context.detail = forShadow ? kShadowDetail : form == Mesh::Form::Distant ? kDistantDetail : 1.0f;
-    ModelBuilder builder(bones, forShadow);
+    ModelBuilder builder(bones, forShadow, context.detail);
     builder.AddModel(model, context);
     return std::move(builder.geometry);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/models/part_shape.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -8,6 +9,7 @@ constexpr float kBoxRounding = 0.16f;       // of the shortest side, unless the 
 constexpr float kLargestRounding = 0.3f;    // so that a wall is no pillow
 constexpr float kCylinderRounding = 0.15f;  // of the radius or height, whichever is less
 constexpr float kSharp = 0.004f;
+constexpr int kFewestCoarseSides = 6;
 
 float Rounding(const ModelPart& part, float usual, bool flat) {
     return std::max(part.round.value_or(flat ? 0.0f : std::min(usual, kLargestRounding)), kSharp);
@@ -51,10 +53,16 @@ Shape MakeRod(const ModelPart& part, Tessellation cut, bool flat) {
     return shape;
 }
 
+// Down to six, or as many as the part has if that is fewer, so that no round thing turns into a triangle.
+int FixedSides(int sides, float coarsening) {
+    if (sides <= 0 || coarsening >= 1.0f) return sides;
+    return std::max(std::min(sides, kFewestCoarseSides), static_cast<int>(std::lround(sides * coarsening)));
+}
+
 }  // namespace
 
-Shape MakePartShape(const ModelPart& part, float detail, bool flat) {
-    const Tessellation cut{detail, part.sides};
+Shape MakePartShape(const ModelPart& part, float detail, float coarsening, bool flat) {
+    const Tessellation cut{detail, FixedSides(part.sides, coarsening)};
     Shape shape;
     switch (part.kind) {
         case ModelPart::Kind::Box:

@@ -3,5 +3,6 @@
 #include "engine/render/models/model_description.h"
 #include "engine/render/models/shapes.h"
 
-// The surface of a part that is a shape, before the part is scaled, turned and placed.
-Shape MakePartShape(const ModelPart& part, float detail, bool flat);
+// The surface of a part that is a shape, before the part is scaled, turned and placed. A form cut coarser than the
+// model's own, by `coarsening`, also takes fewer of the sides that a part fixes.
+Shape MakePartShape(const ModelPart& part, float detail, float coarsening, bool flat);
