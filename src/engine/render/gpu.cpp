@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <string_view>
 #include <utility>
 
 #include "engine/render/window.h"
@@ -10,6 +11,7 @@ namespace {
 
 int openContext = 0;
 int contextsOpened = 0;
+bool drawsInSoftware = false;
 FrameStatistics statistics;
 
 }  // namespace
@@ -23,8 +25,16 @@ void Gpu::CountDraw(int triangles) {
     statistics.triangles += triangles;
 }
 
+bool Gpu::DrawsInSoftware() {
+    return drawsInSoftware;
+}
+
 void Gpu::ContextOpened() {
     openContext = ++contextsOpened;
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer != nullptr ? renderer : "";
+    drawsInSoftware =
+        name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
 void Gpu::ContextClosed() {

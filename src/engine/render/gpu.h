@@ -8,6 +8,9 @@ public:
     static int Context();
     // Every draw call is reported here, for the frame's statistics.
     static void CountDraw(int triangles);
+    // Whether the open context draws on the processor. Such a driver sets to work on a picture only once it is sent,
+    // so it is sent in parts.
+    static bool DrawsInSoftware();
 
     // For the window.
     static void ContextOpened();

@@ -12,6 +12,8 @@
 namespace {
 
 const Vector3 kDefaultToSun = glm::normalize(Vector3(-0.5f, 0.8f, -0.35f));
+// A room draws some 40,000 triangles of its opaque world; a driver that draws on the processor is sent them in parts.
+constexpr int kTrianglesASoftwareSending = 20000;
 
 int ShadowMapSize(int width, int height) {
     constexpr int kStep = 64;
@@ -68,7 +70,10 @@ RenderTarget& FramePainter::Paint(int width, int height) {
 
 void FramePainter::PaintWorld(const Camera& camera, int width, int height) {
     const View view = camera.GetView();
-    MeshPass pass{.view = &view, .lighting = {}, .toSun = kDefaultToSun};
+    MeshPass pass{.view = &view,
+                  .lighting = {},
+                  .toSun = kDefaultToSun,
+                  .trianglesASending = Gpu::DrawsInSoftware() ? kTrianglesASoftwareSending : 0};
     const View* sunView = nullptr;
     float shadowFloor = 0.0f;
     ShadowMap& shadowMap = shadowMaps.at(drawnMap);

@@ -58,9 +58,13 @@ void MeshBatcher::Flush() {
     const Mesh::Form form = pass.depthOnly   ? Mesh::Form::Shadow
                             : first->distant ? Mesh::Form::Distant
                                              : Mesh::Form::Full;
-    first->mesh->Buffers(form).Draw(instances);
+    trianglesUnsent += first->mesh->Buffers(form).Draw(instances);
     glDepthMask(opaque ? GL_TRUE : GL_FALSE);
     glDisable(GL_CULL_FACE);
+    if (pass.trianglesASending > 0 && trianglesUnsent >= pass.trianglesASending) {
+        glFlush();
+        trianglesUnsent = 0;
+    }
 
     first = nullptr;
     instances.clear();

@@ -19,6 +19,9 @@ struct MeshPass {
     // Whether the map was drawn in an earlier frame, and so is whole by now. Only such a map is looked up at the
     // vertices of figures: one still being drawn would hold up the drawing of everything after them.
     bool shadowsAreWhole = false;
+    // After how many triangles the driver is sent what it has, so that it draws them while the rest are prepared; 0
+    // for only at the end.
+    int trianglesASending = 0;
 };
 
 // Draws meshes in the order given, joining each run of the same mesh and material into one call.
@@ -26,7 +29,10 @@ class MeshBatcher {
 public:
     static constexpr int kShadowUnit = 1;
 
-    void Begin(const MeshPass& newPass) { pass = newPass; }
+    void Begin(const MeshPass& newPass) {
+        pass = newPass;
+        trianglesUnsent = 0;
+    }
     // `draw` must live until it is flushed.
     void Add(const MeshDraw& draw);
     void Flush();
@@ -41,6 +47,7 @@ private:
     MeshPass pass;
     const MeshDraw* first = nullptr;
     std::vector<MeshInstance> instances;
+    int trianglesUnsent = 0;
     std::vector<Vector4> boneRows;
     std::map<unsigned, ShaderProgram> programs;  // by the bits of their features
 };

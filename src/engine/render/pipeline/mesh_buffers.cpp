@@ -25,10 +25,12 @@ void MeshBuffers::Bind() {
     glBindVertexArray(vertexArray.Name());
 }
 
-void MeshBuffers::Draw(const std::vector<MeshInstance>& instances) {
+int MeshBuffers::Draw(const std::vector<MeshInstance>& instances) {
     Bind();
     FillBuffer(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
-    Gpu::CountDraw(static_cast<int>(indexCount / 3 * instances.size()));
+    const auto triangles = static_cast<int>(indexCount / 3 * instances.size());
+    Gpu::CountDraw(triangles);
+    return triangles;
 }

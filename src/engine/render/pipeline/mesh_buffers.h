@@ -20,7 +20,8 @@ public:
     bool Filled() const { return vertexArray.Exists(); }
     void Fill(const Geometry& geometry);
     void Bind();
-    void Draw(const std::vector<MeshInstance>& instances);
+    // Gives the triangles drawn.
+    int Draw(const std::vector<MeshInstance>& instances);
 
 private:
     std::size_t indexCount = 0;
