@@ -218,4 +218,3 @@ TEST(Window, NoDisplayIsAClearError) {
     EXPECT_THAT([] { const Window window({}); },
                 testing::ThrowsMessage<FatalError>(testing::HasSubstr("No usable display")));
 }
-
