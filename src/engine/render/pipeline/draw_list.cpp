@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/render/gpu.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace {
@@ -41,10 +42,12 @@ Bounds ShadowReach(const Bounds& bounds, Vector3 light, float floor) {
 }
 
 // What is hidden by the time it is drawn is never shaded. So figures and props come first, then the checkered floor,
-// and last what casts no shadow, such as the land around the floor.
-auto OpaqueOrder(const MeshDraw& draw) {
+// and last what casts no shadow, such as the land around the floor. A driver that draws on the processor gets the
+// floor first instead: it covers most of the picture, and is sent at once, to be drawn while the rest is prepared.
+auto OpaqueOrder(const MeshDraw& draw, bool floorFirst) {
     const bool casts = draw.mesh->castsShadows && draw.renderer->castsShadows;
-    const int layer = draw.material->checkerSize > 0.0f ? 1 : casts ? 0 : 2;
+    const int floorLayer = floorFirst ? -1 : 1;
+    const int layer = DrawList::IsFloor(draw) ? floorLayer : casts ? 0 : 2;
     return std::tuple(layer, !draw.mesh->IsSkinned(), draw.material, draw.mesh, draw.distant, draw.mirrored,
                       draw.depth);
 }
@@ -69,8 +72,10 @@ void DrawList::Collect(const View& cameraView, const View* sunView, float shadow
     }
     DrawHooks::CollectWorld(cameraView, transparent);
 
-    std::sort(opaqueMeshes.begin(), opaqueMeshes.end(),
-              [](const MeshDraw& a, const MeshDraw& b) { return OpaqueOrder(a) < OpaqueOrder(b); });
+    const bool floorFirst = Gpu::DrawsInSoftware();
+    std::sort(opaqueMeshes.begin(), opaqueMeshes.end(), [floorFirst](const MeshDraw& a, const MeshDraw& b) {
+        return OpaqueOrder(a, floorFirst) < OpaqueOrder(b, floorFirst);
+    });
     std::sort(shadowCasters.begin(), shadowCasters.end(),
               [](const MeshDraw& a, const MeshDraw& b) { return ShadowOrder(a) < ShadowOrder(b); });
 }

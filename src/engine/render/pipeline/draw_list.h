@@ -28,6 +28,9 @@ public:
     void AddMesh(const MeshRenderer& renderer);
     void AddTransparent(TransparentDrawable& drawable, const Bounds& bounds, int sortingOrder);
 
+    // The checkered ground of a room.
+    static bool IsFloor(const MeshDraw& draw) { return draw.material->checkerSize > 0.0f; }
+
     // Sorted so that neighbours can share a call.
     std::vector<MeshDraw> shadowCasters;
     std::vector<MeshDraw> opaqueMeshes;

@@ -110,8 +110,12 @@ void FramePainter::PaintWorld(const Camera& camera, int width, int height) {
 
 void FramePainter::PaintMeshes(const MeshPass& pass, const std::vector<MeshDraw>& draws) {
     batcher.Begin(pass);
-    for (const MeshDraw& draw : draws) {
-        batcher.Add(draw);
+    for (std::size_t index = 0; index < draws.size(); ++index) {
+        const bool floorEnds = index > 0 && DrawList::IsFloor(draws[index - 1]) && !DrawList::IsFloor(draws[index]);
+        if (floorEnds && pass.trianglesASending > 0) {
+            batcher.Send();
+        }
+        batcher.Add(draws[index]);
     }
     batcher.Flush();
 }

@@ -61,13 +61,18 @@ void MeshBatcher::Flush() {
     trianglesUnsent += first->mesh->Buffers(form).Draw(instances);
     glDepthMask(opaque ? GL_TRUE : GL_FALSE);
     glDisable(GL_CULL_FACE);
-    if (pass.trianglesASending > 0 && trianglesUnsent >= pass.trianglesASending) {
-        glFlush();
-        trianglesUnsent = 0;
-    }
 
     first = nullptr;
     instances.clear();
+    if (pass.trianglesASending > 0 && trianglesUnsent >= pass.trianglesASending) {
+        Send();
+    }
+}
+
+void MeshBatcher::Send() {
+    Flush();
+    glFlush();
+    trianglesUnsent = 0;
 }
 
 ShaderProgram& MeshBatcher::ProgramFor(const Mesh& mesh, const Material& material) {

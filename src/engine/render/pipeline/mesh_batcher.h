@@ -36,6 +36,8 @@ public:
     // `draw` must live until it is flushed.
     void Add(const MeshDraw& draw);
     void Flush();
+    // Flushes, and gives the driver all that it has.
+    void Send();
 
 private:
     bool Continues(const MeshDraw& draw) const;
