@@ -24,7 +24,6 @@ constexpr float kSlowestTurningSpeed = 0.2f;  // units a second
 // Above this many agents on the mesh, far more than a room holds, each avoids the others more coarsely, so that its
 // cost does not grow with the crowd around it.
 constexpr std::size_t kBusyCrowd = 32;
-constexpr float kBusyLookAround = 2.0f;  // there, the nearest neighbours are close at hand
 constexpr unsigned char kFineAvoidance = 0;
 constexpr unsigned char kCoarseAvoidance = 1;
 
@@ -214,7 +213,7 @@ void Crowd::Steer(NavMeshAgent& agent, float seconds, bool busy) {
     dtCrowdAgentParams& parameters = walker.params;
     parameters.radius = Clamp(agent.radius, kSmallestRadius, kLargestRadius);
     parameters.height = kAgentHeight;
-    parameters.collisionQueryRange = parameters.radius + (busy ? kBusyLookAround : kLookAround);
+    parameters.collisionQueryRange = parameters.radius + kLookAround;
     parameters.pathOptimizationRange = kShortcutReach;
     parameters.maxAcceleration = std::max(0.0f, agent.acceleration);
     parameters.obstacleAvoidanceType = busy ? kCoarseAvoidance : kFineAvoidance;
