@@ -74,10 +74,21 @@ Vector3 Collider::ClosestPoint(Vector3 point) const {
 void Collider::OnEnable() {
     Simulation::Start();
     ColliderList::Add(*this);
+    GetTransform().Watch(*this);
 }
 
 void Collider::OnDisable() {
+    GetTransform().Unwatch(*this);
     ColliderList::Remove(*this);
+}
+
+void Collider::OnWorldPoseStale() {
+    ColliderList::Reshaped(*this);
+}
+
+void Collider::Reshape() {
+    isShapeStale = true;
+    ColliderList::Reshaped(*this);
 }
 
 BoxCollider::BoxCollider(Vector3 boxSize, Vector3 boxCenter) : size(boxSize) {

@@ -41,11 +41,12 @@ public:
 
     void OnEnable() final;
     void OnDisable() final;
+    void OnWorldPoseStale() final;
 
 protected:
     // The shape at the origin, for the object's world scale (never negative).
     virtual WorldShape ScaledShape(Vector3 scale) const = 0;
-    void Reshape() { isShapeStale = true; }
+    void Reshape();
 
 private:
     friend class ColliderList;

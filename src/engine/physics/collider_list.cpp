@@ -16,6 +16,13 @@ void ColliderList::CloseGaps() {
     for (std::size_t i = 0; i < entries.size(); ++i) entries[i].collider->listIndex = i;
 }
 
+void ColliderList::Reshaped(const Collider& collider) {
+    std::vector<Entry>& entries = Entries();
+    if (collider.listIndex < entries.size() && entries[collider.listIndex].collider == &collider) {
+        entries[collider.listIndex].isBoxCurrent = false;
+    }
+}
+
 std::vector<ColliderList::Entry>& ColliderList::Entries() {
     static auto* entries = new std::vector<Entry>;
     return *entries;

@@ -13,6 +13,10 @@ public:
         Collider* collider = nullptr;  // null once it has left
         std::uint64_t serial = 0;      // new for each enabling
         std::optional<Vector3> sweepStart;
+        // The collider's bounds, kept here while they hold, so that a query can pass by a far collider without
+        // reaching it.
+        Bounds box;
+        bool isBoxCurrent = false;
     };
 
     static void Add(Collider& collider);
@@ -20,6 +24,15 @@ public:
     static void CloseGaps();
 
     static std::vector<Entry>& Entries();
+    static const Bounds& BoxOf(Entry& entry) {
+        if (!entry.isBoxCurrent) {
+            entry.box = entry.collider->GetBounds();
+            entry.isBoxCurrent = true;
+        }
+        return entry.box;
+    }
+    // Its shape or its world pose changed.
+    static void Reshaped(const Collider& collider);
     // 0 for one that is disabled or gone.
     static std::uint64_t SerialOf(const Collider* collider);
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -14,27 +15,49 @@ bool IsCandidate(const Collider* collider, LayerMask layers) {
     return collider && layers.Has(collider->GetObject().Layer()) && !collider->IsFlat();
 }
 
-// Where a ray would enter the box, if it meets it within `maxDistance`. It is a cheap test, and a little generous, that
+// Where a ray enters boxes, if it meets them within `maxDistance`. It is a cheap test, and a little generous, that
 // spares most colliders the exact one and says which to try first.
-std::optional<float> Entering(Vector3 origin, Vector3 direction, float maxDistance, const Bounds& box) {
-    constexpr float kMargin = 1e-3f;  // units, beyond the box on every side
-    float enter = 0.0f;
-    float leave = maxDistance;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float low = box.min[axis] - kMargin;
-        const float high = box.max[axis] + kMargin;
-        if (std::abs(direction[axis]) < 1e-9f) {
-            if (origin[axis] < low || origin[axis] > high) return std::nullopt;
-            continue;
+class BoxEntering {
+public:
+    BoxEntering(Vector3 rayOrigin, Vector3 unit, float maxDistance) : origin(rayOrigin), reach(maxDistance) {
+        for (int axis = 0; axis < 3; ++axis) {
+            isAlong[axis] = std::abs(unit[axis]) < 1e-9f;
+            inverse[axis] = isAlong[axis] ? 0.0f : 1.0f / unit[axis];
         }
-        const float first = (low - origin[axis]) / direction[axis];
-        const float second = (high - origin[axis]) / direction[axis];
-        enter = std::max(enter, std::min(first, second));
-        leave = std::min(leave, std::max(first, second));
-        if (enter > leave) return std::nullopt;
+        const Vector3 end = origin + unit * maxDistance;
+        if (IsFinite(end)) span = Bounds{glm::min(origin, end) - kMargin, glm::max(origin, end) + kMargin};
     }
-    return enter;
-}
+
+    std::optional<float> operator()(const Bounds& box) const {
+        // Most boxes are nowhere near the ray's own, and that is the cheapest to tell.
+        if (span && !span->Intersects(box)) return std::nullopt;
+        float enter = 0.0f;
+        float leave = reach;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = box.min[axis] - kMargin;
+            const float high = box.max[axis] + kMargin;
+            if (isAlong[axis]) {
+                if (origin[axis] < low || origin[axis] > high) return std::nullopt;
+                continue;
+            }
+            const float first = (low - origin[axis]) * inverse[axis];
+            const float second = (high - origin[axis]) * inverse[axis];
+            enter = std::max(enter, std::min(first, second));
+            leave = std::min(leave, std::max(first, second));
+            if (enter > leave) return std::nullopt;
+        }
+        return enter;
+    }
+
+private:
+    static constexpr float kMargin = 1e-3f;  // units, beyond the box on every side
+
+    Vector3 origin;
+    std::optional<Bounds> span;  // around the whole ray, where it ends
+    Vector3 inverse{};
+    std::array<bool, 3> isAlong{};
+    float reach;
+};
 
 }  // namespace
 
@@ -49,13 +72,12 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
     thread_local std::vector<Candidate> candidates;  // kept, so that a ray does not allocate
     candidates.clear();
 
-    const std::vector<ColliderList::Entry>& entries = ColliderList::Entries();
-    const Vector3 unit = Normalized(direction);
+    std::vector<ColliderList::Entry>& entries = ColliderList::Entries();
+    const BoxEntering entering(origin, Normalized(direction), maxDistance);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Collider* collider = entries[i].collider;
-        if (!IsCandidate(collider, layers)) continue;
-        const std::optional<float> enter = Entering(origin, unit, maxDistance, collider->GetBounds());
-        if (enter) candidates.push_back({*enter, i});
+        if (!entries[i].collider) continue;
+        const std::optional<float> enter = entering(ColliderList::BoxOf(entries[i]));
+        if (enter && IsCandidate(entries[i].collider, layers)) candidates.push_back({*enter, i});
     }
     std::ranges::sort(candidates);
 
@@ -81,8 +103,9 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, 
 
     const WorldShape sphere = WorldShape::Sphere(center, radius);
     const Bounds reach = sphere.GetBounds();
-    for (const ColliderList::Entry& entry : ColliderList::Entries()) {
-        if (!IsCandidate(entry.collider, layers) || !entry.collider->GetBounds().Intersects(reach)) continue;
+    for (ColliderList::Entry& entry : ColliderList::Entries()) {
+        if (!entry.collider || !ColliderList::BoxOf(entry).Intersects(reach)) continue;
+        if (!IsCandidate(entry.collider, layers)) continue;
         const WorldShape& shape = entry.collider->Shape();
         if (!shape.IsEmpty() && ShapeQueries::Overlap(sphere, shape)) touched.emplace_back(entry.collider);
     }

@@ -68,6 +68,8 @@ public:
     // Only if OnCreate has run. Everything that is destroyed together can still be reached.
     virtual void OnDestroy() {}
     virtual void OnFocusChanged(bool /*hasFocus*/) {}
+    // Only while it watches its transform (Transform::Watch): the world pose has changed since it was last worked out.
+    virtual void OnWorldPoseStale() {}
     virtual void OnQuit() {}
 
     // A collider of this object met another, and one of the two is a trigger.

@@ -161,10 +161,25 @@ void Transform::Attach(Transform* newParent) {
     if (parent) parent->OnChildrenChanged();
 }
 
+void Transform::Watch(Component& watcher) {
+    watchers.push_back(&watcher);
+    isWatched = true;
+}
+
+void Transform::Unwatch(Component& watcher) {
+    std::erase(watchers, &watcher);
+    isWatched = !watchers.empty();
+}
+
 void Transform::Invalidate() {
     if (isWorldStale) return;
     isWorldStale = true;
+    if (isWatched) TellWatchers();
     for (Transform* child : children) child->Invalidate();
+}
+
+void Transform::TellWatchers() {
+    for (Component* watcher : watchers) watcher->OnWorldPoseStale();
 }
 
 void Transform::UpdateWorld() const {

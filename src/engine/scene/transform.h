@@ -44,6 +44,10 @@ public:
 
     // Differs from its last reading whenever the world pose may have changed since.
     std::uint32_t WorldVersion() const;
+    // The watcher hears OnWorldPoseStale at the first change to the world pose after each time it was worked out, so
+    // that what it keeps of the pose needs no check before use. A component of this object unwatches before it goes.
+    void Watch(Component& watcher);
+    void Unwatch(Component& watcher);
 
     Transform* Parent() const { return parent; }
     // Null makes it a root of the current scene. It becomes the last child.
@@ -77,6 +81,7 @@ private:
 
     void Attach(Transform* newParent);
     void Invalidate();
+    void TellWatchers();
     void UpdateWorld() const;
 
     Vector3 localPosition = kZero;
@@ -87,8 +92,10 @@ private:
 
     // A stale transform has only stale descendants.
     mutable bool isWorldStale = true;
+    bool isWatched = false;  // kept beside isWorldStale, as every change looks at both
     mutable std::uint32_t worldVersion = 0;
     mutable Matrix4 localToWorld{1.0f};
     mutable Quaternion worldRotation = kNoRotation;
     mutable Vector3 worldScale = kOne;
+    std::vector<Component*> watchers;  // last, so that what every change and reading looks at keeps its place
 };

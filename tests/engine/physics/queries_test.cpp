@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "engine/physics/physics.h"
@@ -79,6 +80,59 @@ TEST(Raycast, GoesByTheShapesAndNotTheOrderOfTheirBounds) {
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->collider.Get(), &ball) << isBarFirst;
         EXPECT_NEAR(hit->distance, 4.5f, 0.001f);
+    }
+}
+
+// Queries keep each collider's bounds from one question to the next; whatever changes the collider's place or size
+// after a question must count at the next. Each change brings the ball, which the ray first misses, onto the ray.
+TEST(Raycast, SeesWhatMovedOrGrewSinceTheLastQuery) {
+    struct Case {
+        const char* change;
+        std::function<void(SphereCollider& ball, Transform& holder)> make;
+    };
+    const std::vector<Case> cases{
+        {"its own move",
+         [](SphereCollider& ball, Transform&) {
+             ball.GetTransform().SetPosition({0, 0, 10});
+         }},
+        {"its holder's move",
+         [](SphereCollider&, Transform& holder) {
+             holder.SetPosition({-2, 0, 10});
+         }},
+        {"its holder's turn",
+         [](SphereCollider&, Transform& holder) {
+             holder.SetEulerAngles({0, 60, 0});
+         }},
+        {"its holder's size", [](SphereCollider&, Transform& holder) { holder.SetLocalScale(0.5f); }},
+        {"a new holder",
+         [](SphereCollider& ball, Transform&) {
+             ball.GetTransform().SetParent(&PlaceOnLayer("Other", "Default", {-2, 0, 10}).GetTransform(), false);
+         }},
+        {"its radius", [](SphereCollider& ball, Transform&) { ball.SetRadius(1.5f); }},
+        {"its center",
+         [](SphereCollider& ball, Transform&) {
+             ball.SetCenter({-1, 0, 0});
+         }},
+        {"a move while it was off",
+         [](SphereCollider& ball, Transform&) {
+             ball.SetEnabled(false);
+             ball.GetTransform().SetPosition({0, 0, 10});
+             ball.SetEnabled(true);
+         }},
+    };
+    for (const Case& change : cases) {
+        Object& holder = PlaceOnLayer("Holder", "Default", {-1, 0, 10});
+        auto& ball = PlaceOnLayer("Ball", "Enemy", kZero, &holder.GetTransform()).AddComponent<SphereCollider>(0.5f);
+        ball.GetTransform().SetLocalPosition({2, 0, 0});
+        ASSERT_FALSE(Physics::Raycast(kZero, kForward, 50.0f)) << change.change;
+        ASSERT_TRUE(Physics::OverlapSphere({0, 0, 10}, 0.4f).empty()) << change.change;
+
+        change.make(ball, holder.GetTransform());
+        EXPECT_TRUE(Physics::Raycast(kZero, kForward, 50.0f)) << change.change;
+        const Vector3 center = ball.GetTransform().TransformPoint(ball.Center());
+        EXPECT_EQ(Physics::OverlapSphere(center, 0.1f).size(), 1u) << change.change;
+        DestroyNow(ball.GetObject());
+        DestroyNow(holder);
     }
 }
 
