@@ -11,8 +11,8 @@
 
 namespace {
 
-bool IsCandidate(const Collider* collider, LayerMask layers) {
-    return collider && layers.Has(collider->GetObject().Layer()) && !collider->IsFlat();
+bool IsCandidate(const Collider& collider, LayerMask layers) {
+    return layers.Has(collider.GetObject().Layer()) && !collider.IsFlat();
 }
 
 // Where a ray enters boxes, if it meets them within `maxDistance`. It is a cheap test, and a little generous, that
@@ -77,7 +77,7 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i].collider) continue;
         const std::optional<float> enter = entering(ColliderList::BoxOf(entries[i]));
-        if (enter && IsCandidate(entries[i].collider, layers)) candidates.push_back({*enter, i});
+        if (enter && IsCandidate(*entries[i].collider, layers)) candidates.push_back({*enter, i});
     }
     std::ranges::sort(candidates);
 
@@ -105,7 +105,7 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, 
     const Bounds reach = sphere.GetBounds();
     for (ColliderList::Entry& entry : ColliderList::Entries()) {
         if (!entry.collider || !ColliderList::BoxOf(entry).Intersects(reach)) continue;
-        if (!IsCandidate(entry.collider, layers)) continue;
+        if (!IsCandidate(*entry.collider, layers)) continue;
         const WorldShape& shape = entry.collider->Shape();
         if (!shape.IsEmpty() && ShapeQueries::Overlap(sphere, shape)) touched.emplace_back(entry.collider);
     }
