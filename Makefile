@@ -55,10 +55,14 @@ fuzz:
 sanitize: sanitize-threads sanitize-memory
 
 # The whole campaign, also when it is killed, is left to `make test`: it would take the sanitizers longer than all the
-# other tests together. A test whose only fault is a crash of the leak checker itself is run once more.
+# other tests together. The address sanitizer is kept from following dynamic thread-local blocks: of a block that the
+# allocator placed 16 bytes past a page boundary, it reads the bounds from the 16 bytes before it, and the leak checker
+# then crashes scanning a range that isn't there. What such blocks point to stays reachable through the thread's
+# control block, which is still scanned.
 sanitize-memory: setup
 	$(call make_targets,sanitize,all)
-	UBSAN_OPTIONS=print_stacktrace=1 tools/setup/run_tests.py $(CTEST) --test-dir build/sanitize --exclude-regex campaign
+	ASAN_OPTIONS=intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	    $(CTEST) --test-dir build/sanitize --exclude-regex campaign
 
 sanitize-threads: setup
 	$(call make_targets,thread,thread_tests)
