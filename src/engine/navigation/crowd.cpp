@@ -4,6 +4,8 @@
 #include <DetourCrowd.h>
 
 #include <algorithm>
+#include <span>
+#include <type_traits>
 #include <utility>
 
 #include "engine/navigation/walkable_mesh.h"
@@ -21,8 +23,8 @@ constexpr float kShortcutReach = 15.0f;  // how far ahead it looks for a straigh
 constexpr float kLongestSlide = 3.0f;    // a longer direct move is a jump
 constexpr float kArrivalDistance = 0.02f;
 constexpr float kSlowestTurningSpeed = 0.2f;  // units a second
-// Above this many agents on the mesh, far more than a room holds, each avoids the others more coarsely, so that its
-// cost does not grow with the crowd around it.
+// Above this many agents on the mesh, far more than a room holds, each avoids the others more coarsely, and finds its
+// way and avoids the others only every other frame, so that its cost does not grow with the crowd around it.
 constexpr std::size_t kBusyCrowd = 32;
 constexpr unsigned char kFineAvoidance = 0;
 constexpr unsigned char kCoarseAvoidance = 1;
@@ -167,11 +169,16 @@ void Crowd::Step() {
 
     const float seconds = Time::Delta();
     if (seconds > 0.0f && !onMesh.empty()) {
+        const bool busy = onMesh.size() > kBusyCrowd;
+        ++steps;
         std::vector<std::pair<dtCrowdAgent*, MeshPoint>> standing;
+        coasting.clear();
+        coastingPaths.clear();
         for (NavMeshAgent* agent : onMesh) {
-            Steer(*agent, seconds, onMesh.size() > kBusyCrowd);
+            Steer(*agent, seconds, busy);
             dtCrowdAgent& walker = Walker(*agent);
             if (!agent->destination && agent->velocity == kZero) standing.emplace_back(&walker, PointOf(walker));
+            if (busy && (static_cast<unsigned>(agent->crowdSlot) + steps) % 2 == 0) Coast(*agent);
         }
         crowd->update(seconds, nullptr);
         // The library pushes everyone apart alike.
@@ -179,6 +186,7 @@ void Crowd::Step() {
             walker->corridor.reset(point.polygon, &point.position.x);
             dtVcopy(walker->npos, &point.position.x);
         }
+        for (const Coasting& coast : coasting) Resume(coast);
     }
 
     for (NavMeshAgent* agent : onMesh) {
@@ -187,6 +195,39 @@ void Crowd::Step() {
         agent->velocity = FromDetour(Walker(*agent).vel);
         if (Walker(*agent).params.maxSpeed > 0.0f) FaceTheWay(*agent, seconds);
     }
+}
+
+static_assert(std::is_same_v<dtPolyRef, unsigned int>, "the corridors kept while coasting hold plain polygon numbers");
+
+// On a frame off, a walking agent goes to the library as one that keeps to a velocity, the one it chose last, which
+// spares it the corners, the shortcut and the avoidance. As the library then cuts such an agent's corridor down to the
+// polygon it stands on, its way is kept here to be given back after the step.
+void Crowd::Coast(NavMeshAgent& agent) {
+    dtCrowdAgent& walker = Walker(agent);
+    if (walker.params.maxSpeed <= 0.0f || walker.targetState != DT_CROWDAGENT_TARGET_VALID) return;
+    Coasting& coast =
+        coasting.emplace_back(&agent, walker.targetRef, coastingPaths.size(), walker.corridor.getPathCount());
+    dtVcopy(coast.target, walker.corridor.getTarget());
+    const dtPolyRef* path = walker.corridor.getPath();
+    coastingPaths.insert(coastingPaths.end(), path, path + coast.polygons);
+    walker.targetState = DT_CROWDAGENT_TARGET_VELOCITY;
+    dtVcopy(walker.targetPos, walker.nvel);
+    walker.params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+}
+
+// Back on its way from wherever it got to along it, or, if it stepped off it, on a new one.
+void Crowd::Resume(const Coasting& coast) {
+    dtCrowdAgent& walker = Walker(*coast.agent);
+    walker.targetState = DT_CROWDAGENT_TARGET_VALID;
+    walker.targetRef = coast.destination;
+    dtVcopy(walker.targetPos, coast.target);
+    const auto path = std::span(coastingPaths).subspan(coast.firstPolygon, coast.polygons);
+    const auto here = std::ranges::find(path, walker.corridor.getFirstPoly());
+    if (here == path.end()) {
+        PlanPath(*coast.agent);
+        return;
+    }
+    walker.corridor.setCorridor(coast.target, &*here, static_cast<int>(path.end() - here));
 }
 
 bool Crowd::PutOnMesh(NavMeshAgent& agent, float reach) {

@@ -37,6 +37,20 @@ private:
     void Steer(NavMeshAgent& agent, float seconds, bool busy);
     dtCrowdAgent& Walker(const NavMeshAgent& agent) const;
 
+    // A walking agent in a busy crowd on a frame when it keeps to the velocity it chose last.
+    struct Coasting {
+        NavMeshAgent* agent;
+        unsigned int destination;  // its polygon
+        std::size_t firstPolygon;  // of its way, in `coastingPaths`
+        std::size_t polygons;
+        float target[3]{};
+    };
+    void Coast(NavMeshAgent& agent);
+    void Resume(const Coasting& coast);
+
     std::vector<NavMeshAgent*> agents;  // in the order they were enabled
     std::unique_ptr<dtCrowd> crowd;     // on the present mesh
+    unsigned int steps = 0;
+    std::vector<Coasting> coasting;  // this frame's
+    std::vector<unsigned int> coastingPaths;
 };
