@@ -18,20 +18,27 @@ constexpr int kMostAgents = 128;
 constexpr float kLargestRadius = 1.5f;
 constexpr float kSmallestRadius = 0.05f;
 constexpr float kAgentHeight = 2.0f;
-constexpr float kLookAround = 2.5f;      // beyond its own radius, for neighbours and walls
+constexpr float kLookAround = 2.5f;         // beyond its own radius, for neighbours and walls
+constexpr float kCrowdedLookAround = 1.0f;  // the same in a busy crowd, where the nearest are near
+// The library's grid for finding neighbours has cells three times this wide. Of the agents in the cells around one, it
+// takes the first 32 it meets and keeps the nearest of those, so in a big crowd wide cells hide near neighbours behind
+// far ones, and they walk into each other. The library also searches this far for the mesh under a new agent, which is
+// on the mesh already.
+constexpr float kNeighbourGridRadius = 0.5f;
 constexpr float kShortcutReach = 15.0f;  // how far ahead it looks for a straighter way
 constexpr float kLongestSlide = 3.0f;    // a longer direct move is a jump
 constexpr float kArrivalDistance = 0.02f;
 constexpr float kSlowestTurningSpeed = 0.2f;  // units a second
-// Above this many agents on the mesh, far more than a room holds, each avoids the others more coarsely, and finds its
-// way and avoids the others only every other frame, so that its cost does not grow with the crowd around it.
+// Above this many agents on the mesh, far more than a room holds, each looks about it less far, avoids the others more
+// coarsely, and finds its way and avoids the others only every other frame, so that its cost does not grow with the
+// crowd around it.
 constexpr std::size_t kBusyCrowd = 32;
 constexpr unsigned char kFineAvoidance = 0;
 constexpr unsigned char kCoarseAvoidance = 1;
 
 std::unique_ptr<dtCrowd> MakeCrowd(WalkableMesh& mesh) {
     auto crowd = std::make_unique<dtCrowd>();
-    if (!crowd->init(kMostAgents, kLargestRadius, &mesh.Detour())) return nullptr;
+    if (!crowd->init(kMostAgents, kNeighbourGridRadius, &mesh.Detour())) return nullptr;
 
     dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
     // Looking only a moment ahead keeps a chaser from shying away from the one it chases.
@@ -254,7 +261,7 @@ void Crowd::Steer(NavMeshAgent& agent, float seconds, bool busy) {
     dtCrowdAgentParams& parameters = walker.params;
     parameters.radius = Clamp(agent.radius, kSmallestRadius, kLargestRadius);
     parameters.height = kAgentHeight;
-    parameters.collisionQueryRange = parameters.radius + kLookAround;
+    parameters.collisionQueryRange = parameters.radius + (busy ? kCrowdedLookAround : kLookAround);
     parameters.pathOptimizationRange = kShortcutReach;
     parameters.maxAcceleration = std::max(0.0f, agent.acceleration);
     parameters.obstacleAvoidanceType = busy ? kCoarseAvoidance : kFineAvoidance;

@@ -178,6 +178,36 @@ TEST_F(Navigation, AHugeCrowdCrossesTheRoomWithoutPilingUp) {
     EXPECT_GT(closest, 0.4f);
 }
 
+// Forty walk to one point and press round it. Where the crowd is thickest, each must still tell its nearest neighbours
+// among the many about it, or they walk into each other. The layouts are starts a little apart.
+class CrowdPress : public Navigation, public testing::WithParamInterface<int> {};
+
+TEST_P(CrowdPress, NobodyWalksIntoAnother) {
+    Build();
+    const int layout = GetParam();
+    std::vector<NavMeshAgent*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        const float sideways = (layout % 2 ? 0.05f : -0.05f) * static_cast<float>((i * 7 + layout * 13) % 11);
+        const float x = -4.5f + static_cast<float>(i % 8) * 1.3f + sideways;
+        crowd.push_back(&PlaceAgent({x, 0, 6.0f + static_cast<float>(i / 8) + 0.1f * static_cast<float>(layout)}));
+    }
+    for (NavMeshAgent* walker : crowd) walker->SetDestination({0.1f * static_cast<float>(layout), 0, -8});
+    RunFrames(300);
+
+    for (int look = 0; look < 6; ++look) {
+        RunFrames(50);
+        float closest = 100.0f;
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            for (std::size_t j = i + 1; j < crowd.size(); ++j) {
+                closest = std::min(closest, Distance(Where(*crowd[i]), Where(*crowd[j])));
+            }
+        }
+        EXPECT_GT(closest, 0.4f) << "after " << 350 + 50 * look << " frames";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CrowdPress, testing::Values(2, 3, 4, 5, 8, 9));
+
 TEST_F(Navigation, AgentsOffTheMeshOrOnAnEmptyOneAreLeftAlone) {
     Build();
     NavMeshAgent& stray = PlaceAgent({100, 0, 0});
