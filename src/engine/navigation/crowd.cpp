@@ -24,7 +24,7 @@ constexpr float kCrowdedLookAround = 1.0f;  // the same in a busy crowd, where t
 // takes the first 32 it meets and keeps the nearest of those, so in a big crowd wide cells hide near neighbours behind
 // far ones, and they walk into each other. The library also searches this far for the mesh under a new agent, which is
 // on the mesh already.
-constexpr float kNeighbourGridRadius = 0.5f;
+constexpr float kNeighbourGridRadius = 0.7f;
 constexpr float kShortcutReach = 15.0f;  // how far ahead it looks for a straighter way
 constexpr float kLongestSlide = 3.0f;    // a longer direct move is a jump
 constexpr float kArrivalDistance = 0.02f;
