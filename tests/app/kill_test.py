@@ -66,6 +66,9 @@ def saved_progress(data):
 
 
 def check_nothing_moved_aside(data):
+    # A run killed before the game made its data folder has left nothing at all.
+    if not data.exists():
+        return
     aside = sorted(path.name for path in data.iterdir() if ".unreadable" in path.name)
     if aside:
         raise Failure(f"files were moved aside as unreadable: {aside}")
