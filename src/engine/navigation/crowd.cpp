@@ -179,8 +179,6 @@ void Crowd::Step() {
         const bool busy = onMesh.size() > kBusyCrowd;
         ++steps;
         std::vector<std::pair<dtCrowdAgent*, MeshPoint>> standing;
-        coasting.clear();
-        coastingPaths.clear();
         for (NavMeshAgent* agent : onMesh) {
             Steer(*agent, seconds, busy);
             dtCrowdAgent& walker = Walker(*agent);
@@ -194,6 +192,9 @@ void Crowd::Step() {
             dtVcopy(walker->npos, &point.position.x);
         }
         for (const Coasting& coast : coasting) Resume(coast);
+        // Kept for their room, but no agent outlives the step in them.
+        coasting.clear();
+        coastingPaths.clear();
     }
 
     for (NavMeshAgent* agent : onMesh) {

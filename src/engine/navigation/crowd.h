@@ -51,6 +51,6 @@ private:
     std::vector<NavMeshAgent*> agents;  // in the order they were enabled
     std::unique_ptr<dtCrowd> crowd;     // on the present mesh
     unsigned int steps = 0;
-    std::vector<Coasting> coasting;  // this frame's
+    std::vector<Coasting> coasting;  // during a step
     std::vector<unsigned int> coastingPaths;
 };
