@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -15,49 +18,74 @@ bool IsCandidate(const Collider& collider, LayerMask layers) {
     return layers.Has(collider.GetObject().Layer()) && !collider.IsFlat();
 }
 
+using Lanes = ColliderList::Boxes::Lanes;
+using LaneMarks = ColliderList::Boxes::LaneMarks;
+
+// As std::min and std::max, lane by lane.
+Lanes LaneMin(Lanes a, Lanes b) {
+    return b < a ? b : a;
+}
+
+Lanes LaneMax(Lanes a, Lanes b) {
+    return a < b ? b : a;
+}
+
+// Whether any of the lanes is marked.
+bool IsAnyMarked(LaneMarks marks) {
+    std::array<std::uint64_t, 2> halves{};
+    std::memcpy(halves.data(), &marks, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 // Where a ray enters boxes, if it meets them within `maxDistance`. It is a cheap test, and a little generous, that
-// spares most colliders the exact one and says which to try first.
+// spares most colliders the exact one and says which to try first. It takes four boxes at a time.
 class BoxEntering {
 public:
+    struct Entered {
+        LaneMarks marks;  // of the boxes that the ray enters
+        Lanes distance;   // how far along it enters them
+    };
+
     BoxEntering(Vector3 rayOrigin, Vector3 unit, float maxDistance) : origin(rayOrigin), reach(maxDistance) {
         for (int axis = 0; axis < 3; ++axis) {
             isAlong[axis] = std::abs(unit[axis]) < 1e-9f;
             inverse[axis] = isAlong[axis] ? 0.0f : 1.0f / unit[axis];
         }
-        const Vector3 end = origin + unit * maxDistance;
-        if (IsFinite(end)) span = Bounds{glm::min(origin, end) - kMargin, glm::max(origin, end) + kMargin};
     }
 
-    std::optional<float> operator()(const Bounds& box) const {
-        // Most boxes are nowhere near the ray's own, and that is the cheapest to tell.
-        if (span && !span->Intersects(box)) return std::nullopt;
-        float enter = 0.0f;
-        float leave = reach;
+    Entered operator()(const ColliderList::Boxes::Group& boxes) const {
+        // A comparison with NaN is false, so no empty place is marked.
+        LaneMarks meets = boxes.min[0] <= std::numeric_limits<float>::infinity();
+        Lanes enter{};
+        Lanes leave = enter + reach;
         for (int axis = 0; axis < 3; ++axis) {
-            const float low = box.min[axis] - kMargin;
-            const float high = box.max[axis] + kMargin;
+            const Lanes low = boxes.min[axis] - kMargin;
+            const Lanes high = boxes.max[axis] + kMargin;
             if (isAlong[axis]) {
-                if (origin[axis] < low || origin[axis] > high) return std::nullopt;
+                meets &= (low <= origin[axis]) & (high >= origin[axis]);
                 continue;
             }
-            const float first = (low - origin[axis]) * inverse[axis];
-            const float second = (high - origin[axis]) * inverse[axis];
-            enter = std::max(enter, std::min(first, second));
-            leave = std::min(leave, std::max(first, second));
-            if (enter > leave) return std::nullopt;
+            const Lanes first = (low - origin[axis]) * inverse[axis];
+            const Lanes second = (high - origin[axis]) * inverse[axis];
+            enter = LaneMax(enter, LaneMin(first, second));
+            leave = LaneMin(leave, LaneMax(first, second));
         }
-        return enter;
+        return {meets & (enter <= leave), enter};
     }
 
 private:
     static constexpr float kMargin = 1e-3f;  // units, beyond the box on every side
 
     Vector3 origin;
-    std::optional<Bounds> span;  // around the whole ray, where it ends
     Vector3 inverse{};
     std::array<bool, 3> isAlong{};
     float reach;
 };
+
+// Whether box `index` was marked by ColliderList::Boxes::Meeting.
+bool IsMarked(const std::vector<ColliderList::Boxes::LaneMarks>& marks, std::size_t index) {
+    return marks[index / ColliderList::Boxes::kLanes][index % ColliderList::Boxes::kLanes] != 0;
+}
 
 }  // namespace
 
@@ -73,11 +101,17 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
     candidates.clear();
 
     std::vector<ColliderList::Entry>& entries = ColliderList::Entries();
+    const std::vector<ColliderList::Boxes::Group>& groups = ColliderList::CurrentBoxes().Groups();
     const BoxEntering entering(origin, Normalized(direction), maxDistance);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i].collider) continue;
-        const std::optional<float> enter = entering(ColliderList::BoxOf(entries[i]));
-        if (enter && IsCandidate(*entries[i].collider, layers)) candidates.push_back({*enter, i});
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        const BoxEntering::Entered entered = entering(groups[group]);
+        if (!IsAnyMarked(entered.marks)) continue;
+        for (std::size_t lane = 0; lane < ColliderList::Boxes::kLanes; ++lane) {
+            const std::size_t i = group * ColliderList::Boxes::kLanes + lane;
+            if (entered.marks[lane] && entries[i].collider && IsCandidate(*entries[i].collider, layers)) {
+                candidates.push_back({entered.distance[lane], i});
+            }
+        }
     }
     std::ranges::sort(candidates);
 
@@ -103,9 +137,11 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, 
 
     const WorldShape sphere = WorldShape::Sphere(center, radius);
     const Bounds reach = sphere.GetBounds();
-    for (ColliderList::Entry& entry : ColliderList::Entries()) {
-        if (!entry.collider || !ColliderList::BoxOf(entry).Intersects(reach)) continue;
-        if (!IsCandidate(*entry.collider, layers)) continue;
+    const std::vector<ColliderList::Entry>& entries = ColliderList::Entries();
+    const std::vector<ColliderList::Boxes::LaneMarks>& near = ColliderList::CurrentBoxes().Meeting(reach);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ColliderList::Entry& entry = entries[i];
+        if (!IsMarked(near, i) || !entry.collider || !IsCandidate(*entry.collider, layers)) continue;
         const WorldShape& shape = entry.collider->Shape();
         if (!shape.IsEmpty() && ShapeQueries::Overlap(sphere, shape)) touched.emplace_back(entry.collider);
     }

@@ -2,6 +2,8 @@
 #include <limits>
 
 #include "engine/physics/physics.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/game_time.h"
 #include "engine/storage/assets.h"
 #include "support/matchers.h"
 #include "support/physics_scenes.h"
@@ -134,6 +136,30 @@ TEST(Raycast, SeesWhatMovedOrGrewSinceTheLastQuery) {
         DestroyNow(ball.GetObject());
         DestroyNow(holder);
     }
+}
+
+// Colliders are looked at four at a time, so the row runs past one group and ends in the middle of another. Those that
+// leave must be passed by at once, and those that stay must still be found once the list has closed up.
+TEST(Raycast, FindsEachOfARowAsOthersLeaveAndTheListClosesUp) {
+    std::vector<Collider*> row;
+    for (int i = 0; i < 11; ++i) row.push_back(&PlaceTrigger("Enemy", {3.0f * static_cast<float>(i), 0, 10}, 1.0f));
+    const auto expectEachFound = [&](const char* when) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const Vector3 origin(3.0f * static_cast<float>(i), 0, 0);
+            const auto hit = Physics::Raycast(origin, kForward, 50.0f);
+            EXPECT_EQ(hit ? hit->collider.Get() : nullptr, row[i]->IsActiveAndEnabled() ? row[i] : nullptr)
+                << when << " " << i;
+            EXPECT_EQ(Physics::OverlapSphere(origin + Vector3(0, 0, 10), 0.1f).size(), row[i]->IsActiveAndEnabled())
+                << when << " " << i;
+        }
+    };
+    expectEachFound("all there");
+    for (const std::size_t gone : {0u, 3u, 4u, 10u}) row[gone]->SetEnabled(false);
+    expectEachFound("some gone");
+    FrameLoop::Step(Time::kPhysicsStep);
+    expectEachFound("closed up");
+    row[3]->SetEnabled(true);
+    expectEachFound("one back, at the end of the list");
 }
 
 TEST(Physics, OverlapsGoByTheShapeAndNotItsBounds) {
