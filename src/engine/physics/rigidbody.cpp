@@ -8,6 +8,7 @@ void Rigidbody::SetKinematic(bool value) {
     isKinematic = value;
     Halt();
     WakeUp();
+    if (IsActiveAndEnabled()) Simulation::KinematicChanged(*this);
 }
 
 void Rigidbody::SetVelocity(Vector3 value) {

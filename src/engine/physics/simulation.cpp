@@ -12,6 +12,8 @@ namespace {
 
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
+    // Kept here, as a crowd holds many kinematic bodies, and the step need not reach each of them to pass it by.
+    bool isKinematic = false;
     std::unique_ptr<SimulatedBody> simulated;  // only while it is not kinematic
 };
 
@@ -25,7 +27,12 @@ public:
         FrameLoop::AddSystem(Stage::Simulation, {this, &PhysicsSystem::Step});
     }
 
-    void Add(Rigidbody& body) { bodies.push_back({&body, nullptr}); }
+    void Add(Rigidbody& body) { bodies.push_back({&body, body.IsKinematic(), nullptr}); }
+
+    void KinematicChanged(Rigidbody& body) {
+        const auto entry = std::ranges::find(bodies, &body, &BodyEntry::rigidbody);
+        if (entry != bodies.end()) entry->isKinematic = body.IsKinematic();
+    }
 
     void Remove(Rigidbody& body) {
         const auto entry = std::ranges::find(bodies, &body, &BodyEntry::rigidbody);
@@ -43,7 +50,7 @@ private:
     void GatherFreeBodies() {
         freeBodies.clear();
         for (BodyEntry& entry : bodies) {
-            if (entry.rigidbody->IsKinematic()) {
+            if (entry.isKinematic) {
                 Release(entry);
                 continue;
             }
@@ -102,4 +109,8 @@ void Simulation::Add(Rigidbody& body) {
 
 void Simulation::Remove(Rigidbody& body) {
     System().Remove(body);
+}
+
+void Simulation::KinematicChanged(Rigidbody& body) {
+    System().KinematicChanged(body);
 }

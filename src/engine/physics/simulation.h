@@ -11,4 +11,6 @@ public:
 
     static void Add(Rigidbody& body);
     static void Remove(Rigidbody& body);
+    // An added body was made kinematic, or free.
+    static void KinematicChanged(Rigidbody& body);
 };
