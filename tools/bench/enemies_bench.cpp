@@ -54,7 +54,7 @@ void StartEndlessBossFight() {
 
 // Fills the room up to `count` fighters, in rows of eight, and lets them close in.
 void BringEnemiesUpTo(int count) {
-    for (int i = static_cast<int>(Corvane::LevelSystem::ActiveRoom::Enemies().size()) - 1; i < count; ++i) {
+    for (int i = static_cast<int>(Corvane::LevelSystem::ActiveRoom::Enemies().size()); i < count; ++i) {
         const int row = i / 8;
         const Vector3 place{-7.0f + 2.0f * static_cast<float>(i % 8), 0.0f, 16.0f + 1.5f * static_cast<float>(row)};
         SpawnEnemy(kFighters.at(i % kFighters.size()), place).StartChasing();
@@ -67,15 +67,23 @@ struct FrameTimes {
     double percentile99;
 };
 
-FrameTimes TimeFrames() {
-    std::vector<double> times;
-    for (int frame = 0; frame < kFrames; ++frame) {
+void TimeFrames(int frames, std::vector<double>& times) {
+    for (int frame = 0; frame < frames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         RunFrames();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+}
+
+FrameTimes Summed(std::vector<double> times) {
     std::ranges::sort(times);
-    return {times[kFrames / 2], times[kFrames * 99 / 100]};
+    return {times[times.size() / 2], times[times.size() * 99 / 100]};
+}
+
+FrameTimes TimeFrames() {
+    std::vector<double> times;
+    TimeFrames(kFrames, times);
+    return Summed(std::move(times));
 }
 
 }  // namespace
@@ -83,13 +91,23 @@ FrameTimes TimeFrames() {
 MEASURE(FightLogic, 1) {
     StartEndlessFight();
     for (auto _ : state) {
+        // The small crowd is timed before the big one and again after it, so that a change in the machine's other
+        // work while the big one is timed counts for both.
+        std::vector<double> fewTimes;
+        std::vector<double> manyTimes;
+        Corvane::LevelSystem::ActiveRoom::ClearEnemies();
         BringEnemiesUpTo(12);
-        const FrameTimes few = TimeFrames();
+        TimeFrames(kFrames, fewTimes);
+        BringEnemiesUpTo(120);
+        TimeFrames(kFrames, manyTimes);
+        Corvane::LevelSystem::ActiveRoom::ClearEnemies();
+        BringEnemiesUpTo(12);
+        TimeFrames(kFrames, fewTimes);
+        const FrameTimes few = Summed(std::move(fewTimes));
         Bench::Report("logic of a frame with 12 enemies, median", few.median, "ms", 0.5);
         Bench::Report("logic of a frame with 12 enemies, 99th percentile", few.percentile99, "ms", 2);
-
-        BringEnemiesUpTo(120);
-        Bench::Report("logic of a frame with 120 enemies, against 12", TimeFrames().median / few.median, "times", 12);
+        Bench::Report("logic of a frame with 120 enemies, against 12", Summed(std::move(manyTimes)).median / few.median,
+                      "times", 12);
     }
 }
 
