@@ -47,38 +47,34 @@ public:
     };
 
     BoxEntering(Vector3 rayOrigin, Vector3 unit, float maxDistance) : origin(rayOrigin), reach(maxDistance) {
+        // Along an axis that the ray keeps to, the distances to the box's sides are infinite and of opposite signs
+        // from within the box, and of the same sign from outside it, which passes or fails it as it should. From a
+        // start on a side they are not a number, which passes it: the test is generous there.
         for (int axis = 0; axis < 3; ++axis) {
-            isAlong[axis] = std::abs(unit[axis]) < 1e-9f;
-            inverse[axis] = isAlong[axis] ? 0.0f : 1.0f / unit[axis];
+            inverse[axis] = unit[axis] == 0.0f ? std::copysign(kEndless, unit[axis]) : 1.0f / unit[axis];
         }
     }
 
     Entered operator()(const ColliderList::Boxes::Group& boxes) const {
         // A comparison with NaN is false, so no empty place is marked.
-        LaneMarks meets = boxes.min[0] <= std::numeric_limits<float>::infinity();
+        const LaneMarks isThere = boxes.min[0] <= kEndless;
         Lanes enter{};
         Lanes leave = enter + reach;
         for (int axis = 0; axis < 3; ++axis) {
-            const Lanes low = boxes.min[axis] - kMargin;
-            const Lanes high = boxes.max[axis] + kMargin;
-            if (isAlong[axis]) {
-                meets &= (low <= origin[axis]) & (high >= origin[axis]);
-                continue;
-            }
-            const Lanes first = (low - origin[axis]) * inverse[axis];
-            const Lanes second = (high - origin[axis]) * inverse[axis];
+            const Lanes first = (boxes.min[axis] - kMargin - origin[axis]) * inverse[axis];
+            const Lanes second = (boxes.max[axis] + kMargin - origin[axis]) * inverse[axis];
             enter = LaneMax(enter, LaneMin(first, second));
             leave = LaneMin(leave, LaneMax(first, second));
         }
-        return {meets & (enter <= leave), enter};
+        return {isThere & (enter <= leave), enter};
     }
 
 private:
     static constexpr float kMargin = 1e-3f;  // units, beyond the box on every side
+    static constexpr float kEndless = std::numeric_limits<float>::infinity();
 
     Vector3 origin;
     Vector3 inverse{};
-    std::array<bool, 3> isAlong{};
     float reach;
 };
 
