@@ -1,5 +1,7 @@
 #include "engine/animation/pose.h"
 
+#include <algorithm>
+
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/canvas/rect_transform.h"
@@ -59,8 +61,26 @@ const std::vector<int>& Pose::BonesOf(const AnimationClip& clip) {
     return entry->second;
 }
 
+Pose::LayerSums& Pose::Layer() {
+    thread_local LayerSums layer;
+    return layer;
+}
+
 void Pose::AddClip(const AnimationClip& clip, float time, float weight) {
     if (weight <= 0.0f) return;
+    LayerSums& layer = Layer();
+    if (layer.owner != this) {
+        // Another pose's layer was left unended, which only an error can do.
+        if (layer.owner) {
+            std::ranges::fill(layer.sum, Channels{});
+            std::ranges::fill(layer.weight, Channels{});
+        }
+        layer.owner = this;
+        if (layer.sum.size() < bones.size()) {
+            layer.sum.resize(bones.size());
+            layer.weight.resize(bones.size());
+        }
+    }
     const std::vector<int>& targets = BonesOf(clip);
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (targets[i] == kNoBone) continue;
@@ -70,22 +90,27 @@ void Pose::AddClip(const AnimationClip& clip, float time, float weight) {
         const bool isAngle = track.channel >= Channel::Pitch && track.channel <= Channel::Roll;
         if (isAngle && weight < 1.0f && std::abs(value) > 270.0f) value = DeltaAngle(0.0f, value);
 
-        Bone& bone = bones[targets[i]];
-        bone.layerSum[Index(track.channel)] += value * weight;
-        bone.layerWeight[Index(track.channel)] += weight;
+        layer.sum[targets[i]][Index(track.channel)] += value * weight;
+        layer.weight[targets[i]][Index(track.channel)] += weight;
     }
 }
 
 void Pose::EndLayer(float weight, bool additive) {
+    // A layer that added no clip leaves the mix as it is.
+    LayerSums& layer = Layer();
+    if (layer.owner != this) return;
     for (const int index : keyedBones) {
-        Bone& bone = bones[index];
+        Channels& mixed = bones[index].mixed;
+        Channels& sum = layer.sum[index];
+        Channels& weights = layer.weight[index];
         for (std::size_t channel = 0; channel < kChannelCount; ++channel) {
-            const float kept = additive ? 1.0f : 1.0f - weight * bone.layerWeight[channel];
-            bone.mixed[channel] = bone.mixed[channel] * kept + bone.layerSum[channel] * weight;
+            const float kept = additive ? 1.0f : 1.0f - weight * weights[channel];
+            mixed[channel] = mixed[channel] * kept + sum[channel] * weight;
         }
-        bone.layerSum = {};
-        bone.layerWeight = {};
+        sum = {};
+        weights = {};
     }
+    layer.owner = nullptr;
 }
 
 void Pose::Apply() {

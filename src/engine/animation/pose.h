@@ -38,9 +38,15 @@ private:
 
         std::bitset<kChannelCount> keyed;
         Channels mixed{};
-        Channels layerSum{};
-        Channels layerWeight{};
     };
+    // The sums of a layer under way, by bone. A pose ends its layer before another pose begins one, so all poses of a
+    // thread share these, and a crowd of animated figures does not carry them through the processor's cache.
+    struct LayerSums {
+        const Pose* owner = nullptr;  // null between layers, when every sum is 0
+        std::vector<Channels> sum;
+        std::vector<Channels> weight;
+    };
+    static LayerSums& Layer();
 
     int FindBone(const std::string& name) const;
     const std::vector<int>& BonesOf(const AnimationClip& clip);

@@ -143,6 +143,29 @@ TEST_F(AnimatorTest, ALayerTouchesOnlyWhatItKeysAndTakesAReplacedClip) {
     EXPECT_TRUE(IsNear(hip.LocalPosition(), {0, 6, 0}));
 }
 
+// The layers of figures animated one after another in a frame must not mix, whatever their bones.
+TEST_F(AnimatorTest, FiguresSideBySideKeepTheirOwnLayers) {
+    Object& other = Object::Create("Other");
+    Transform& otherHip = Object::Create("hip", &other.GetTransform()).GetTransform();
+    Object::Create("tail", &otherHip);
+    auto& idle = other.AddComponent<Animator>("test/figure");
+    Animator& running = Make();
+    Object& third = Object::Create("Third");
+    Transform& shovingHip = Object::Create("hip", &third.GetTransform()).GetTransform();
+    auto& shoving = third.AddComponent<Animator>("test/brute");
+    for (Animator* animator : {&running, &shoving}) {
+        animator->SetBool("Running", true);
+        animator->Play("Run");
+        animator->SetLayerWeight(animator->GetLayerIndex("Shooting"), 0.5f);
+        animator->Play("Shot", animator->GetLayerIndex("Shooting"));
+    }
+    RunFrames();
+    EXPECT_TRUE(IsNear(hip.LocalPosition(), {0, 6, 0.5f}));
+    EXPECT_TRUE(IsNear(shovingHip.LocalPosition(), {0, 0, 2}));
+    EXPECT_TRUE(IsNear(otherHip.LocalPosition(), kZero));
+    EXPECT_TRUE(idle.IsInState("Idle"));
+}
+
 TEST_F(AnimatorTest, AnExtendedGraphKeepsTheRulesAndSwapsAClip) {
     Make("test/brute").SetBool("Running", true);
     RunSeconds(0.5f);
