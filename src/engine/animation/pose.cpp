@@ -66,15 +66,22 @@ Pose::LayerSums& Pose::Layer() {
     return layer;
 }
 
+void Pose::LayerSums::Clear() {
+    std::ranges::fill(sum, Channels{});
+    std::ranges::fill(weight, Channels{});
+    owner = nullptr;
+}
+
+Pose::~Pose() {
+    if (Layer().owner == this) Layer().Clear();
+}
+
 void Pose::AddClip(const AnimationClip& clip, float time, float weight) {
     if (weight <= 0.0f) return;
     LayerSums& layer = Layer();
     if (layer.owner != this) {
         // Another pose's layer was left unended, which only an error can do.
-        if (layer.owner) {
-            std::ranges::fill(layer.sum, Channels{});
-            std::ranges::fill(layer.weight, Channels{});
-        }
+        if (layer.owner) layer.Clear();
         layer.owner = this;
         if (layer.sum.size() < bones.size()) {
             layer.sum.resize(bones.size());

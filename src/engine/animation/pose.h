@@ -16,6 +16,12 @@ class Transform;
 // clips of a layer and ends the layer, for each layer in turn, and then applies the result.
 class Pose {
 public:
+    Pose() = default;
+    Pose(const Pose&) = delete;
+    Pose& operator=(const Pose&) = delete;
+    // A pose that goes with its layer unended leaves the shared sums clear, for a pose made in its place.
+    ~Pose();
+
     // Takes the present placing of `root` and everything under it as the rest pose.
     void Capture(Transform& root);
     // From now on Apply writes what this clip keys, also while it is not playing. Bones that are not there are skipped.
@@ -45,6 +51,8 @@ private:
         const Pose* owner = nullptr;  // null between layers, when every sum is 0
         std::vector<Channels> sum;
         std::vector<Channels> weight;
+
+        void Clear();
     };
     static LayerSums& Layer();
 

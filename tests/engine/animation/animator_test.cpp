@@ -1,7 +1,10 @@
 #include "engine/animation/animator.h"
 
+#include <optional>
+
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_library.h"
+#include "engine/animation/pose.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/game_time.h"
 #include "engine/storage/assets.h"
@@ -164,6 +167,26 @@ TEST_F(AnimatorTest, FiguresSideBySideKeepTheirOwnLayers) {
     EXPECT_TRUE(IsNear(shovingHip.LocalPosition(), {0, 0, 2}));
     EXPECT_TRUE(IsNear(otherHip.LocalPosition(), kZero));
     EXPECT_TRUE(idle.IsInState("Idle"));
+}
+
+// Only an error leaves a layer unended; the next pose, also one made in the same place, starts from nothing.
+TEST_F(AnimatorTest, ALayerLeftUnendedDoesNotReachTheNextPose) {
+    const AnimationClip& kick = AnimationLibrary::Clip("test/kick");
+    for (const bool isSamePlace : {false, true}) {
+        std::optional<Pose> unended(std::in_place);
+        unended->Capture(figure.GetTransform());
+        unended->AddClip(kick, 0.0f, 1.0f);
+        std::optional<Pose> other;
+        std::optional<Pose>& pose = isSamePlace ? unended : other;
+        pose.reset();
+        pose.emplace();
+        pose->Capture(figure.GetTransform());
+        pose->AddClip(kick, 0.0f, 0.5f);
+        pose->EndLayer(1.0f, false);
+        pose->Apply();
+        EXPECT_TRUE(IsNear(hip.LocalPosition(), {0, 5, 0.5f})) << isSamePlace;
+        hip.SetLocalPosition({0, 5, 0});
+    }
 }
 
 TEST_F(AnimatorTest, AnExtendedGraphKeepsTheRulesAndSwapsAClip) {
