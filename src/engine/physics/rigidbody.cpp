@@ -8,7 +8,7 @@ void Rigidbody::SetKinematic(bool value) {
     isKinematic = value;
     Halt();
     WakeUp();
-    if (IsActiveAndEnabled()) Simulation::KinematicChanged(*this);
+    Simulation::KinematicChanged(*this);
 }
 
 void Rigidbody::SetVelocity(Vector3 value) {

@@ -11,6 +11,6 @@ public:
 
     static void Add(Rigidbody& body);
     static void Remove(Rigidbody& body);
-    // An added body was made kinematic, or free.
+    // A body was made kinematic, or free. One that is not added is passed by.
     static void KinematicChanged(Rigidbody& body);
 };
