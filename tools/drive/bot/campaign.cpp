@@ -77,18 +77,24 @@ const AbilityData* CheapestAbility() {
 void Campaign::Play() {
     fmt::print("level  seconds  deaths  lowest health  power/wanted  coins  bought  left\n");
     GoHome();
+    // A game taken up again may hold what a player would have spent before going on.
+    Spend();
     while (!IsGameFinished()) {
         if (levelsWon == kMostLevels) throw StepFailure("the campaign does not end");
         WinLevel();
         LeaveWonLevel();
         const int coins = Coins();
-        int purchases = BuyTrackEntries();
-        Build();
-        purchases += BuyUpgrades();
-        purchases += BuyAbilities();
+        const int purchases = Spend();
         fmt::print("{:7}{:8}{:6}\n", coins, purchases, Coins());
     }
     fmt::print("campaign: {} levels won, {} of them at the first try\n", levelsWon, firstTryWins);
+}
+
+int Campaign::Spend() {
+    int purchases = BuyTrackEntries();
+    Build();
+    purchases += BuyUpgrades();
+    return purchases + BuyAbilities();
 }
 
 void Campaign::WinLevel() {

@@ -17,6 +17,8 @@ public:
 private:
     void WinLevel();
     void LeaveWonLevel();
+    // The track, the city, the upgrades and the abilities, as far as the coins go; how many were bought.
+    int Spend();
     int BuyTrackEntries();
     int BuyUpgrades();
     int BuyAbilities();
