@@ -4,8 +4,6 @@
 #include <DetourCrowd.h>
 
 #include <algorithm>
-#include <span>
-#include <type_traits>
 #include <utility>
 
 #include "engine/navigation/walkable_mesh.h"
@@ -30,8 +28,8 @@ constexpr float kLongestSlide = 3.0f;    // a longer direct move is a jump
 constexpr float kArrivalDistance = 0.02f;
 constexpr float kSlowestTurningSpeed = 0.2f;  // units a second
 // Above this many agents on the mesh, far more than a room holds, each looks about it less far, avoids the others more
-// coarsely, and finds its way and avoids the others only every other frame, so that its cost does not grow with the
-// crowd around it.
+// coarsely, and finds its way, avoids the others and is pushed apart from them only every other frame, so that its
+// cost does not grow with the crowd around it.
 constexpr std::size_t kBusyCrowd = 32;
 constexpr unsigned char kFineAvoidance = 0;
 constexpr unsigned char kCoarseAvoidance = 1;
@@ -191,10 +189,8 @@ void Crowd::Step() {
             walker->corridor.reset(point.polygon, &point.position.x);
             dtVcopy(walker->npos, &point.position.x);
         }
-        for (const Coasting& coast : coasting) Resume(coast);
-        // Kept for their room, but no agent outlives the step in them.
-        coasting.clear();
-        coastingPaths.clear();
+        for (dtCrowdAgent* walker : coasting) MoveCoasting(*walker, seconds);
+        coasting.clear();  // kept for its room
     }
 
     for (NavMeshAgent* agent : onMesh) {
@@ -205,37 +201,34 @@ void Crowd::Step() {
     }
 }
 
-static_assert(std::is_same_v<dtPolyRef, unsigned int>, "the corridors kept while coasting hold plain polygon numbers");
-
-// On a frame off, a walking agent goes to the library as one that keeps to a velocity, the one it chose last, which
-// spares it the corners, the shortcut and the avoidance. As the library then cuts such an agent's corridor down to the
-// polygon it stands on, its way is kept here to be given back after the step.
+// On a frame off, a walking agent keeps to the velocity it chose last and is passed by in the library's step, which
+// spares it the neighbours, the corners, the shortcut, the avoidance and the pushing apart. The others still see it.
 void Crowd::Coast(NavMeshAgent& agent) {
     dtCrowdAgent& walker = Walker(agent);
     if (walker.params.maxSpeed <= 0.0f || walker.targetState != DT_CROWDAGENT_TARGET_VALID) return;
-    Coasting& coast =
-        coasting.emplace_back(&agent, walker.targetRef, coastingPaths.size(), walker.corridor.getPathCount());
-    dtVcopy(coast.target, walker.corridor.getTarget());
-    const dtPolyRef* path = walker.corridor.getPath();
-    coastingPaths.insert(coastingPaths.end(), path, path + coast.polygons);
-    walker.targetState = DT_CROWDAGENT_TARGET_VELOCITY;
-    dtVcopy(walker.targetPos, walker.nvel);
-    walker.params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+    walker.state = DT_CROWDAGENT_STATE_INVALID;
+    coasting.push_back(&walker);
 }
 
-// Back on its way from wherever it got to along it, or, if it stepped off it, on a new one.
-void Crowd::Resume(const Coasting& coast) {
-    dtCrowdAgent& walker = Walker(*coast.agent);
-    walker.targetState = DT_CROWDAGENT_TARGET_VALID;
-    walker.targetRef = coast.destination;
-    dtVcopy(walker.targetPos, coast.target);
-    const auto path = std::span(coastingPaths).subspan(coast.firstPolygon, coast.polygons);
-    const auto here = std::ranges::find(path, walker.corridor.getFirstPoly());
-    if (here == path.end()) {
-        PlanPath(*coast.agent);
+// As the library moves a walking agent, but for the pushing apart: its velocity goes toward the chosen one as fast as
+// it may, and it slides along the mesh.
+void Crowd::MoveCoasting(dtCrowdAgent& walker, float seconds) {
+    walker.state = DT_CROWDAGENT_STATE_WALKING;
+    float change[3];
+    dtVsub(change, walker.nvel, walker.vel);
+    const float most = walker.params.maxAcceleration * seconds;
+    const float size = dtVlen(change);
+    if (size > most) dtVscale(change, change, most / size);
+    dtVadd(walker.vel, walker.vel, change);
+    if (dtVlen(walker.vel) <= 0.0001f) {
+        dtVset(walker.vel, 0.0f, 0.0f, 0.0f);
         return;
     }
-    walker.corridor.setCorridor(coast.target, &*here, static_cast<int>(path.end() - here));
+    float next[3];
+    dtVmad(next, walker.npos, walker.vel, seconds);
+    WalkableMesh& mesh = *WalkableMesh::Present();
+    walker.corridor.movePosition(next, &mesh.Query(), &mesh.Filter());
+    dtVcopy(walker.npos, walker.corridor.getPos());
 }
 
 bool Crowd::PutOnMesh(NavMeshAgent& agent, float reach) {

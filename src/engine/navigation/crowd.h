@@ -38,19 +38,11 @@ private:
     dtCrowdAgent& Walker(const NavMeshAgent& agent) const;
 
     // A walking agent in a busy crowd on a frame when it keeps to the velocity it chose last.
-    struct Coasting {
-        NavMeshAgent* agent;
-        unsigned int destination;  // its polygon
-        std::size_t firstPolygon;  // of its way, in `coastingPaths`
-        std::size_t polygons;
-        float target[3]{};
-    };
     void Coast(NavMeshAgent& agent);
-    void Resume(const Coasting& coast);
+    static void MoveCoasting(dtCrowdAgent& walker, float seconds);
 
     std::vector<NavMeshAgent*> agents;  // in the order they were enabled
     std::unique_ptr<dtCrowd> crowd;     // on the present mesh
     unsigned int steps = 0;
-    std::vector<Coasting> coasting;  // during a step
-    std::vector<unsigned int> coastingPaths;
+    std::vector<dtCrowdAgent*> coasting;  // during a step
 };

@@ -178,6 +178,30 @@ TEST_F(Navigation, AHugeCrowdCrossesTheRoomWithoutPilingUp) {
     EXPECT_GT(closest, 0.4f);
 }
 
+// In a crowd that big, each finds its way only every other frame and keeps to its last velocity between; walking
+// apart, they all keep the pace of one alone and end where they were sent.
+TEST_F(Navigation, InAHugeCrowdEachKeepsItsPaceAndItsWay) {
+    Build();
+    std::vector<NavMeshAgent*> crowd;
+    std::vector<Vector3> starts;
+    for (float x : {-7.0f, -5.0f, -3.0f, 3.0f, 5.0f, 7.0f}) {
+        for (int row = 0; row < 7; ++row) {
+            starts.emplace_back(x, 0.0f, 6.0f + 2.0f * static_cast<float>(row));
+            crowd.push_back(&PlaceAgent(starts.back()));
+            crowd.back()->SetDestination(starts.back() - Vector3(0, 0, 6));
+        }
+    }
+    RunSeconds(0.5f);
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        // Up to speed after 0.2 s, which takes 0.6 units.
+        EXPECT_NEAR(Distance(Where(*crowd[i]), starts[i]), 0.6f + 0.3f * 6.0f, 0.1f) << i;
+    }
+    RunSeconds(2.0f);
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        EXPECT_TRUE(IsNear(Where(*crowd[i]), starts[i] - Vector3(0, 0, 6), 0.05f)) << i;
+    }
+}
+
 // Forty walk to one point and press round it. Where the crowd is thickest, each must still tell its nearest neighbours
 // among the many about it, or they walk into each other. The layouts are starts a little apart.
 class CrowdPress : public Navigation, public testing::WithParamInterface<int> {};
