@@ -227,12 +227,9 @@ void Lifecycle::DestroyTogether(const std::vector<Object*>& tops) {
 
     for (Object* object : dying) {
         Transform* parent = object->transform->parent;
-        if (!parent) {
-            std::erase(Roots(), object->transform);
-        } else if (!parent->GetObject().isDying) {
-            std::erase(parent->children, object->transform);
-            object->transform->parent = nullptr;
-            parent->OnChildrenChanged();
+        if (!parent || !parent->GetObject().isDying) {
+            object->transform->LeaveParent();
+            if (parent) parent->OnChildrenChanged();
         }
         for (const auto& component : object->components) {
             component->StopAllRoutines();

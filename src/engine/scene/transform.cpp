@@ -152,13 +152,31 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::Attach(Transform* newParent) {
-    Transform* oldParent = std::exchange(parent, newParent);
-    std::erase(oldParent ? oldParent->children : Lifecycle::Roots(), this);
-    (parent ? parent->children : Lifecycle::Roots()).push_back(this);
+    Transform* oldParent = parent;
+    LeaveParent();
+    parent = newParent;
+    if (parent) {
+        parent->children.push_back(this);
+        nextSibling = std::exchange(parent->firstChild, this);
+    } else {
+        Lifecycle::Roots().push_back(this);
+    }
     Invalidate();
     OnParentChanged();
     if (oldParent) oldParent->OnChildrenChanged();
     if (parent) parent->OnChildrenChanged();
+}
+
+void Transform::LeaveParent() {
+    if (!parent) {
+        std::erase(Lifecycle::Roots(), this);
+        return;
+    }
+    std::erase(parent->children, this);
+    Transform** link = &parent->firstChild;
+    while (*link != this) link = &(*link)->nextSibling;
+    *link = std::exchange(nextSibling, nullptr);
+    parent = nullptr;
 }
 
 void Transform::Watch(Component& watcher) {
@@ -175,7 +193,7 @@ void Transform::Invalidate() {
     if (isWorldStale) return;
     isWorldStale = true;
     if (isWatched) TellWatchers();
-    for (Transform* child : children) child->Invalidate();
+    for (Transform* child = firstChild; child; child = child->nextSibling) child->Invalidate();
 }
 
 void Transform::TellWatchers() {

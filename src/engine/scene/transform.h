@@ -80,19 +80,23 @@ private:
     friend class Object;
 
     void Attach(Transform* newParent);
+    void LeaveParent();  // for Attach, and for one that dies before its parent
     void Invalidate();
     void TellWatchers();
     void UpdateWorld() const;
 
+    // A stale transform has only stale descendants. What a change looks at comes first.
+    mutable bool isWorldStale = true;
+    bool isWatched = false;
+    // The same children, linked through themselves, so that the walk down from every change reads no list of its own.
+    Transform* firstChild = nullptr;
+    Transform* nextSibling = nullptr;
     Vector3 localPosition = kZero;
     Quaternion localRotation = kNoRotation;
     Vector3 localScale = kOne;
     Transform* parent = nullptr;
     std::vector<Transform*> children;
 
-    // A stale transform has only stale descendants.
-    mutable bool isWorldStale = true;
-    bool isWatched = false;  // kept beside isWorldStale, as every change looks at both
     mutable std::uint32_t worldVersion = 0;
     mutable Matrix4 localToWorld{1.0f};
     mutable Quaternion worldRotation = kNoRotation;

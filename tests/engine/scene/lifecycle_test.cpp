@@ -205,4 +205,36 @@ TEST(Transforms, KeepTheirWorldPoseWhenReparentedEvenUnderZeroScale) {
     EXPECT_TRUE(IsFinite(child.LocalPosition()) && IsFinite(child.LocalScale()));
 }
 
+// Each follows the parent it has now, however the children before it came and went.
+TEST(Transforms, FollowTheirPresentParentAsSiblingsComeAndGo) {
+    Transform& first = Object::Create("first").GetTransform();
+    Transform& second = Object::Create("second").GetTransform();
+    std::vector<Transform*> children;
+    for (int i = 0; i < 4; ++i) {
+        children.push_back(&Object::Create(fmt::format("child{}", i), &first).GetTransform());
+        children.back()->SetLocalPosition({0, 0, static_cast<float>(i)});
+    }
+    children[1]->SetParent(&second, false);
+    Destroy(children[0]->GetObject());
+    RunFrames();
+    children[3]->SetAsFirstSibling();
+    EXPECT_TRUE(IsNear(children[2]->Position(), {0, 0, 2}));
+    EXPECT_TRUE(IsNear(children[1]->Position(), {0, 0, 1}));
+
+    first.SetLocalPosition({5, 0, 0});
+    EXPECT_TRUE(IsNear(children[2]->Position(), {5, 0, 2}));
+    EXPECT_TRUE(IsNear(children[3]->Position(), {5, 0, 3}));
+    EXPECT_TRUE(IsNear(children[1]->Position(), {0, 0, 1}));
+    second.SetLocalPosition({0, 7, 0});
+    EXPECT_TRUE(IsNear(children[1]->Position(), {0, 7, 1}));
+    EXPECT_TRUE(IsNear(children[3]->Position(), {5, 0, 3}));
+
+    children[3]->SetParent(&second, false);
+    second.SetLocalPosition({0, 8, 0});
+    EXPECT_TRUE(IsNear(children[3]->Position(), {0, 8, 3}));
+    Destroy(first.GetObject());
+    Destroy(second.GetObject());
+    RunFrames();
+}
+
 }  // namespace
