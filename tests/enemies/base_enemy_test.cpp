@@ -2,7 +2,10 @@
 
 #include "content/enemies/enemy_recipe.h"
 #include "enemies/kinds/ranged_state_machines.h"
+#include "engine/canvas/text/text.h"
 #include "engine/render/mesh_renderer.h"
+#include "player/common/healthbar_behaviour.h"
+#include "player/common/hit_feedback.h"
 #include "player/weapons/weapons_controller.h"
 #include "run/drops/base_drop_behavior.h"
 #include "run/drops/drop.h"
@@ -146,6 +149,10 @@ TEST(BaseEnemy, AnAbilityHoldsItBackAndItsEndNeitherHealsNorRevivesIt) {
         ActiveRoom::ActivateEnemies();
         Hit(wounded, 5.0f);
         Hit(killed, 10'000.0f);
+        // Its bar has no level then, and shows its health in its place.
+        const Text& number = *wounded.GetHealthbarBehaviour()->healthText;
+        EXPECT_TRUE(number.GetObject().IsActiveInHierarchy());
+        EXPECT_EQ(number.GetText(), FormatPoints(wounded.CurrentHealth()));
         RunSeconds(3.0f);
         EXPECT_NEAR(wounded.Position().z, 9.0f, 0.01f);
         EXPECT_EQ(Player().CurrentHealth(), playerHealth);

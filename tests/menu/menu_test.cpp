@@ -4,9 +4,13 @@
 #include "core/save/save_controller.h"
 #include "drive/driver.h"
 #include "economy/currencies/currency_controller.h"
+#include "economy/daily/daily_rewards_window.h"
+#include "economy/hub/main.h"
+#include "economy/wheel/spin_wheel_controller.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "menu/city/building.h"
+#include "menu/city/building_behaviour.h"
 #include "menu/city/city.h"
 #include "menu/panels/button_animation_controller.h"
 #include "menu/upgrades/ui_weapon_page.h"
@@ -16,6 +20,7 @@
 #include "support/frames.h"
 #include "support/level_fixture.h"
 #include "ui/hints/tutorial_manager.h"
+#include "ui/ui_extensions.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;
@@ -90,6 +95,30 @@ TEST(City, PaysInStepWithTheHoldAndKeepsItsProgressWhenResourcesRunOut) {
     CurrencyController::Set(kResources, 30);
     HoldBuild(building.fillTime);
     EXPECT_TRUE(building.save->isUnlocked);
+}
+
+// Held through a completion, the button waits for the next building to grow in before it fills that one.
+TEST(City, TheNextBuildingGrowsInFullBeforeAHeldButtonFillsIt) {
+    OpenMenu();
+    CurrencyController::Set(kResources, 1000);
+    const std::vector<Building>& buildings = LoadedCity().buildings;
+    const Transform& next = buildings[1].behaviour->GetTransform();
+
+    LoadedCity().unlockingBuillding = LoadedCity().but_hold = true;
+    RunSeconds(buildings[0].fillTime + 0.5f);
+    EXPECT_TRUE(buildings[0].save->isUnlocked);
+    EXPECT_EQ(buildings[1].Progress(), 0.0f);
+    EXPECT_GT(next.LocalScale().x, 0.1f);
+    EXPECT_LT(next.LocalScale().x, 1.0f);
+    RunSeconds(BuildingBehaviour::kGrowTime);
+    EXPECT_GT(buildings[1].Progress(), 0.0f);
+
+    // Let go while the third grows in, it is left as it is.
+    RunSeconds(buildings[1].fillTime);
+    EXPECT_TRUE(buildings[1].save->isUnlocked);
+    LoadedCity().unlockingBuillding = LoadedCity().but_hold = false;
+    RunSeconds(2 * BuildingBehaviour::kGrowTime);
+    EXPECT_EQ(buildings[2].Progress(), 0.0f);
 }
 
 TEST(City, BuildsTheFirstUnfinishedBuildingWhateverTheStoredIndexSays) {
@@ -174,6 +203,19 @@ TEST(TabButton, BobsWhileSomethingWaitsUntilItIsDisabled) {
     tab.Disable();
     RunSeconds(0.5f);
     EXPECT_EQ(RectOf(button).AnchoredPosition().y, 0.0f);
+}
+
+TEST(Hub, TheQuestButtonOnlyClosesTheDailyRewardsAndTheWheel) {
+    OpenMenu();
+    Nimbrel::Main& hub = *Nimbrel::Main::instance;
+    Ref<Button> quests = Scene::FindObject("Quests")->GetComponent<Button>();
+    for (const auto open : {&Nimbrel::Main::ShowDailyRewardsWindow, &Nimbrel::Main::ShowSpinWheelWindow}) {
+        (hub.*open)(true);
+        ClickButton(quests);
+        RunFrames(2);
+        EXPECT_FALSE(hub.DailyRewardsWindow->GetObject().IsActiveInHierarchy());
+        EXPECT_FALSE(hub.SpinWheelWindow->GetObject().IsActiveInHierarchy());
+    }
 }
 
 TEST(ButtonAnimationController, PutsTheIconOfADeselectedButtonBack) {

@@ -50,18 +50,26 @@ GearInventory& Gear() {
     return GameResources::Instance().GetGearInventory();
 }
 
-TEST(Track, TheHintEndsOnAWeaponEntryWhichTakesNothingAtTheLastLevel) {
+// With the gun at its top level the entry is still sold: it is paid, marked and announced, and the gun stays as it is.
+TEST(Track, TheHintEndsOnAWeaponEntryThatSellsAtTheLastLevelToo) {
     OpenMenuAtLevel(3);
     WeaponData& weapon = *WeaponsController::GetCurrentWeapon();
     while (!weapon.IsMaxUpgrade()) weapon.Upgrade();
+    const int level = weapon.UpgradeLevel();
+    struct Counter : Referable {
+        int count = 0;
+    } announced;
+    WeaponsController::WeaponUpgraded.Add(&announced, [&announced] { ++announced.count; });
 
     Drive::Driver().Run(R"(expect text "Take this one"
                            wait 1
                            tap "75"
                            expect no text "Take this one"
-                           wait 1
-                           expect pref "Lavel : 3  WeaponsUpg" none)");
-    EXPECT_EQ(CurrencyController::Get(CurrencyType::Coins), kCoins);
+                           expect text "Bought"
+                           expect pref "Lavel : 3  WeaponsUpg" 1)");
+    EXPECT_EQ(CurrencyController::Get(CurrencyType::Coins), kCoins - 75);
+    EXPECT_EQ(weapon.UpgradeLevel(), level);
+    EXPECT_EQ(announced.count, 1);
 }
 
 TEST(Track, ExperienceFliesInAsTenStarsAtMostAndThenFillsTheBar) {

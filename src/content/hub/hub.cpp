@@ -48,4 +48,6 @@ void AddHub(const MenuParts& menu) {
     Button& spin = AddSideButton(menu, "Spin", "icons/wheel");
     spin.onClick.Add(&hub, &Main::OnClickSpinwheelButton);
     AddGamepadBadge(spin, GamepadButtonType::RB, UIGamepadButtonTag::MainMenu);
+
+    AddSideButton(menu, "Quests", "icons/check").onClick.Add(&hub, &Main::OnClickQuestButton);
 }

@@ -10,6 +10,7 @@
 #include "gear/registry/game_resources.h"
 #include "gear/registry/save_load.h"
 #include "gear/stats/player_stat_manager.h"
+#include "platform/diagnostics/mobile_fps_manager.h"
 #include "ui/loading/loading_graphics.h"
 
 using namespace Corvane;
@@ -24,6 +25,11 @@ void BuildInitializer() {
     initializer.initSettings = &Assets::Load<ProjectInitSettings>("data/project_init_settings");
     // As its child, the event system serves every later scene too.
     initializer.eventSystem = Object::Create("Event System", &object.GetTransform());
+}
+
+// Made once, here, and kept for the whole program: it sets the quality for the device and watches the frame rate.
+void BuildFrameRateManager() {
+    Object::Create("Frame Rate").AddComponent<MobileFPSManager>();
 }
 
 // Items, gear and the player level: loaded as the game starts, and saved whenever it loses focus.
@@ -69,6 +75,7 @@ void BuildLoadingScreen() {
 
 void BuildStartupScene() {
     BuildInitializer();
+    BuildFrameRateManager();
     BuildEnergyManager();
     BuildGameResources();
     BuildAbilityManager();

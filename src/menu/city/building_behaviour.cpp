@@ -15,7 +15,6 @@ namespace {
 constexpr float kPulseScale = 1.05f;
 
 // All in seconds.
-constexpr float kGrowTime = 1.0f;
 constexpr float kPulseTime = 0.1f;
 constexpr float kSettleTime = 0.5f;
 

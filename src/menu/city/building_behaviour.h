@@ -11,6 +11,8 @@ class Text;
 // A building's model, which fills up from the ground as it is paid for. Its object also carries the renderer.
 class BuildingBehaviour : public Component {
 public:
+    static constexpr float kGrowTime = 1.0f;  // seconds from a sprout to the full size
+
     Ref<Text> fillPrecentText;
 
     // Null until the city has started.

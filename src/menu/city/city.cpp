@@ -68,14 +68,22 @@ void City::OnPhysicsStep() {
 }
 
 void City::UnlockNewBuilding(bool isNewUnlock) {
+    bool isSprouting = false;
     for (std::size_t index = 1; index < buildings.size(); ++index) {
         const Building& building = buildings[index];
         const bool isReached = buildings[index - 1].save->isUnlocked;
         if (isReached && isNewUnlock && !building.save->isUnlocked) {
             building.behaviour->GetTransform().SetLocalScale(kSproutScale);
+            isSprouting = true;
         }
         building.behaviour->SetActive(isReached);
     }
+    // A held button goes on with the new building once it has grown, so that its growing is not cut short.
+    if (!isSprouting) return GoOnIfHeld();
+    CallAfter(BuildingBehaviour::kGrowTime, {this, &City::GoOnIfHeld});
+}
+
+void City::GoOnIfHeld() {
     if (but_hold) unlockingBuillding = true;
 }
 

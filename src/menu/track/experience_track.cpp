@@ -167,9 +167,14 @@ void ExperienceUIController::UpgradeChracter(ProgressonLevelUi& entry) {
 
 void ExperienceUIController::OnWeaponUpgButtonClicked(ProgressonLevelUi& entry) {
     WeaponData& weapon = *WeaponsController::GetCurrentWeapon();
-    if (weapon.IsMaxUpgrade() || !entry.TryBuy(checkMark)) return;
+    if (!entry.TryBuy(checkMark)) return;
 
-    weapon.Upgrade();
+    // A gun at its top level is announced as upgraded all the same, so that the entry is not left on sale for good.
+    if (weapon.IsMaxUpgrade()) {
+        WeaponsController::OnWeaponUpgraded(&weapon);
+    } else {
+        weapon.Upgrade();
+    }
     UIGeneralPowerIndicator::UpdateText(true);
     PS->PlayEffect(true);
 }
