@@ -1,5 +1,6 @@
 #include "content/gear/gear_parts.h"
 #include "gear/screens/gear_panel.h"
+#include "ui/frames/frame_buttons.h"
 
 using kit::Tone;
 
@@ -40,6 +41,10 @@ GearSlotItem& AddSlot(kit::Parent stage, const GearKind& kind, float x, float y)
 void AddStage(GearPanel& panel) {
     const RectTransform& stage = kit::Box(panel, "Equipment", at::Top(0, kStageHeight / 2, 1080, kStageHeight));
     kit::Label(stage, "GEAR", 76, at::Top(0, 44, 400, 90));
+    // The last panel of the stack: going back from it twice in a row leaves the game.
+    ButtonBase& back =
+        widgets::ExplorerIconButton(stage, "Back", "icons/back", Tone::Navy, at::Top(-224, 44, 104, 100));
+    back.GetObject().AddComponent<GameSystem::Common::UI::ButtonBack>();
     kit::Icon(stage, "decor/pedestal", at::Top(0, 620, 470, 200));
     kit::Icon(stage, "portraits/scout", at::Top(46, 364, 520, 520));
 

@@ -4,6 +4,7 @@
 #include "drive/driver.h"
 #include "drive/gestures.h"
 #include "engine/scene/calendar.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
 #include "ui/loading/loading_graphics.h"
 
@@ -47,6 +48,31 @@ Step ReadBackground(LineReader& /*line*/) {
     return &VisitBackground;
 }
 
+// Focus losses since the script was read or since the last `expect background` or `expect no background`.
+int unseenFocusLosses = 0;
+
+void CountFocusLosses() {
+    static const bool isCounting = [] {
+        FrameLoop::AddFocusListener([](bool hasFocus) { unseenFocusLosses += hasFocus ? 0 : 1; });
+        return true;
+    }();
+    (void)isCounting;
+}
+
+// Whether the game sent itself to the background, as its own going back can.
+template <bool isExpected>
+Step ReadExpectBackground(LineReader& /*line*/) {
+    CountFocusLosses();
+    return [](Driver& driver) {
+        if (isExpected && !driver.WaitUntil([] { return unseenFocusLosses > 0; })) {
+            throw StepFailure("the game has not gone to the background");
+        }
+        if (!isExpected) driver.RunFrame();  // a request is carried out at the end of a frame
+        if (!isExpected && unseenFocusLosses > 0) throw StepFailure("the game went to the background");
+        unseenFocusLosses = 0;
+    };
+}
+
 Step ReadExpectScene(LineReader& line) {
     return [name = line.NextText()](Driver& driver) {
         if (!driver.WaitUntil([&] { return Scene::ActiveName() == name; })) {
@@ -69,6 +95,8 @@ std::vector<Command> FlowCommands() {
         {"clock", "HOURS", ReadClock},
         {"background", "", ReadBackground},
         {"expect scene", "NAME", ReadExpectScene},
+        {"expect background", "", ReadExpectBackground<true>},
+        {"expect no background", "", ReadExpectBackground<false>},
         {"allow error", "\"TEXT\"", ReadAllowError},
     };
 }
