@@ -8,6 +8,7 @@
 #include "engine/storage/preferences.h"
 #include "menu/city/cities_manager.h"
 #include "menu/city/city.h"
+#include "menu/panels/button_animation_controller.h"
 #include "menu/panels/menu_panel_button.h"
 #include "menu/panels/panel_manager.h"
 #include "menu/strip/level_progression_panel.h"
@@ -178,7 +179,12 @@ void UIMainMenu::PlaybtnEnergy(bool istrue) {
 }
 
 void UIMainMenu::OpenPanel() {
-    if (Initializer::isFromGame) panelManager->ShowPanelByIndex(PanelManager::kTrackPanel);
+    if (!Initializer::isFromGame) return;
+    panelManager->ShowPanelByIndex(PanelManager::kTrackPanel);
+    // The bar shows the panel that opened by itself as chosen, as a tap on its tab would.
+    if (ButtonAnimationController::instance) {
+        ButtonAnimationController::instance->OnButtonClick(panelManager->panels[PanelManager::kTrackPanel].button);
+    }
 }
 
 void UIMainMenu::ShowBuildButton() {

@@ -218,6 +218,31 @@ TEST(Hub, TheQuestButtonOnlyClosesTheDailyRewardsAndTheWheel) {
     }
 }
 
+// The bar's chosen tab is the wide one with the chosen look: home at first, then the tab last tapped, unless it is
+// locked.
+TEST(ButtonAnimationController, WidensTheTabOfTheOpenPanel) {
+    OpenMenu();
+    const ButtonAnimationController& row = *ButtonAnimationController::instance;
+    const auto wide = [&row] {
+        std::vector<std::string> names;
+        for (const Ref<Button>& tab : row.buttons) {
+            if (RectOf(*tab).Size().x == row.expandedWidth) names.push_back(tab->GetObject().Name());
+        }
+        return names;
+    };
+    EXPECT_EQ(wide(), std::vector<std::string>{"Home Tab"});
+
+    Drive::Driver().Run("tap \"Track Tab\" \n wait 1");
+    EXPECT_EQ(wide(), std::vector<std::string>{"Track Tab"});
+    EXPECT_EQ(row.selectedButton->GetImage()->GetSprite(), row.selectedImage);
+    for (const std::string_view locked : {"Abilities Tab", "Gear Tab"}) {
+        Drive::Driver().Run(fmt::format("tap \"{}\" \n wait 1", locked));
+        EXPECT_EQ(wide(), std::vector<std::string>{"Track Tab"});
+    }
+    Drive::Driver().Run("tap \"Home Tab\" \n wait 1");
+    EXPECT_EQ(wide(), std::vector<std::string>{"Home Tab"});
+}
+
 TEST(ButtonAnimationController, PutsTheIconOfADeselectedButtonBack) {
     Ref<ButtonAnimationController> row;
     Scene::Wire([&row] {
