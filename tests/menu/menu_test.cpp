@@ -2,6 +2,7 @@
 
 #include "content/menu/menu_parts.h"
 #include "core/save/save_controller.h"
+#include "core/startup/initializer.h"
 #include "drive/driver.h"
 #include "economy/currencies/currency_controller.h"
 #include "economy/daily/daily_rewards_window.h"
@@ -222,8 +223,9 @@ TEST(Hub, TheQuestButtonOnlyClosesTheDailyRewardsAndTheWheel) {
 // locked.
 TEST(ButtonAnimationController, WidensTheTabOfTheOpenPanel) {
     OpenMenu();
-    const ButtonAnimationController& row = *ButtonAnimationController::instance;
-    const auto wide = [&row] {
+    // Of the menu that is there now.
+    const auto wide = [] {
+        const ButtonAnimationController& row = *ButtonAnimationController::instance;
         std::vector<std::string> names;
         for (const Ref<Button>& tab : row.buttons) {
             if (RectOf(*tab).Size().x == row.expandedWidth) names.push_back(tab->GetObject().Name());
@@ -234,6 +236,7 @@ TEST(ButtonAnimationController, WidensTheTabOfTheOpenPanel) {
 
     Drive::Driver().Run("tap \"Track Tab\" \n wait 1");
     EXPECT_EQ(wide(), std::vector<std::string>{"Track Tab"});
+    const ButtonAnimationController& row = *ButtonAnimationController::instance;
     EXPECT_EQ(row.selectedButton->GetImage()->GetSprite(), row.selectedImage);
     for (const std::string_view locked : {"Abilities Tab", "Gear Tab"}) {
         Drive::Driver().Run(fmt::format("tap \"{}\" \n wait 1", locked));
@@ -241,6 +244,13 @@ TEST(ButtonAnimationController, WidensTheTabOfTheOpenPanel) {
     }
     Drive::Driver().Run("tap \"Home Tab\" \n wait 1");
     EXPECT_EQ(wide(), std::vector<std::string>{"Home Tab"});
+
+    // Back from a run, the track opens by itself and its tab is the chosen one.
+    Initializer::isFromGame = true;
+    Preferences::SetInt("isFirstTime", 1);
+    Scene::Load("Menu");
+    RunSeconds(1.0f);
+    EXPECT_EQ(wide(), std::vector<std::string>{"Track Tab"});
 }
 
 TEST(ButtonAnimationController, PutsTheIconOfADeselectedButtonBack) {
