@@ -45,9 +45,9 @@ HealthbarBehaviour& BuildHealthBar(Transform& owner, HealthBarStyle style, Vecto
     bar.maskFillImage = AddFill(frame, "Lost", kit::kCream);
     bar.healthFillImage = AddFill(frame, "Health", bar.standartHealthbarColor);
     bar.shieldImage = kit::Icon(root, "ui/level_shield", at::Left(-14.0f, -2.0f, 72.0f, 72.0f));
-    // Beside the shield rather than on it: an enemy that comes in under an ability has no level to show, and its bar
-    // shows its health in the same place.
+    // Centred on the shield but not a part of it: an enemy that comes in under an ability has no level to show, and its
+    // bar shows its health there instead, which takes more room.
     bar.healthText = isPlayer ? kit::Label(root, "", 52.0f, at::Center(0.0f, 12.0f, size.x, 70.0f))
-                              : kit::Label(root, "", 40.0f, at::Left(-6.0f, 2.0f, 56.0f, 56.0f));
+                              : kit::Label(root, "", 40.0f, at::Left(-33.0f, 2.0f, 110.0f, 56.0f));
     return bar;
 }
