@@ -1,5 +1,7 @@
 // The start of the game, the passing of time, and scenes.
 
+#include <mutex>
+
 #include "drive/command.h"
 #include "drive/driver.h"
 #include "drive/gestures.h"
@@ -52,11 +54,12 @@ Step ReadBackground(LineReader& /*line*/) {
 int unseenFocusLosses = 0;
 
 void CountFocusLosses() {
-    static const bool isCounting = [] {
-        FrameLoop::AddFocusListener([](bool hasFocus) { unseenFocusLosses += hasFocus ? 0 : 1; });
-        return true;
-    }();
-    (void)isCounting;
+    static std::once_flag listening;
+    std::call_once(listening, [] {
+        FrameLoop::AddFocusListener([](bool hasFocus) {
+            if (!hasFocus) ++unseenFocusLosses;
+        });
+    });
 }
 
 // Whether the game sent itself to the background, as its own going back can.
@@ -64,11 +67,14 @@ template <bool isExpected>
 Step ReadExpectBackground(LineReader& /*line*/) {
     CountFocusLosses();
     return [](Driver& driver) {
-        if (isExpected && !driver.WaitUntil([] { return unseenFocusLosses > 0; })) {
-            throw StepFailure("the game has not gone to the background");
+        if constexpr (isExpected) {
+            if (!driver.WaitUntil([] { return unseenFocusLosses > 0; })) {
+                throw StepFailure("the game has not gone to the background");
+            }
+        } else {
+            driver.RunFrame();  // a request to go is carried out at the end of a frame
+            if (unseenFocusLosses > 0) throw StepFailure("the game went to the background");
         }
-        if (!isExpected) driver.RunFrame();  // a request is carried out at the end of a frame
-        if (!isExpected && unseenFocusLosses > 0) throw StepFailure("the game went to the background");
         unseenFocusLosses = 0;
     };
 }
