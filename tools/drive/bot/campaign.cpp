@@ -12,7 +12,7 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/scene/scene.h"
 #include "menu/city/city.h"
-#include "menu/track/progresson_level_ui.h"
+#include "run/experience/progresson_level_ui.h"
 #include "player/abilities/ability_manager.h"
 #include "player/characters/character_data.h"
 #include "player/characters/characters_controller.h"
