@@ -2,18 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "platform/audio/music_source.h"
 #include "player/character_behaviour.h"
+#include "run/game_controller.h"
+#include "run/levels/level_save.h"
 #include "support/frames.h"
 #include "support/level_fixture.h"
 
 namespace {
 
 using Samples = std::vector<float>;  // left and right in turn
+
+const std::set<std::string> kTunes = {"boss_theme", "desert_theme", "dungeon_theme", "frozen_theme", "menu_theme"};
 
 Samples Record(float seconds) {
     AudioOutput::TakeRecording();
@@ -61,7 +69,7 @@ TEST(Mix, ABusyFightIsLoudAndClearOfFullScale) {
 // Played round through the device, a tune bends no more where its end meets its start than it does elsewhere.
 TEST(Mix, EveryTuneGoesRoundWithoutASeam) {
     AudioOutput::OpenLoopback();
-    for (const char* name : {"desert_theme", "dungeon_theme", "boss_theme", "menu_theme"}) {
+    for (const std::string& name : kTunes) {
         SCOPED_TRACE(name);
         auto& source = Object::Create(name).AddComponent<AudioSource>();
         source.SetClip(AudioClip::Named(name));
@@ -85,6 +93,23 @@ TEST(Mix, EveryTuneGoesRoundWithoutASeam) {
         EXPECT_LE(atSeam, usual) << "the tune's own bends reach " << usual;
         EXPECT_THAT(RootMeanSquare(heard), testing::AllOf(testing::Gt(0.03f), testing::Lt(0.2f)));
     }
+}
+
+// The three worlds play three of the tunes above, each its own.
+TEST(Mix, EachWorldPlaysATuneOfItsOwn) {
+    StartMenu();
+    std::set<std::string> played;
+    for (int world = 0; world < 3; ++world) {
+        Corvane::Brakkan::LevelSave::Get().WorldIndex = world;
+        Corvane::Brakkan::LevelSave::Get().LevelIndex = 1;
+        Scene::Load("Game");
+        RunFrames();
+        ASSERT_TRUE(RunUntil(&Corvane::GameController::IsGameActive));
+        const std::string tune = Corvane::MusicSource::ActiveMusicSource()->GetAudioSource().Clip().Name();
+        EXPECT_TRUE(kTunes.contains(tune)) << tune;
+        played.insert(tune);
+    }
+    EXPECT_EQ(played.size(), 3);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ constexpr float kCrushShare = 0.5f;  // of the player's full health
 constexpr float kShakeGain = 1.4f;
 
 constexpr float kKickSoundDelay = 0.3f;  // seconds
+constexpr float kJumpResetDelay = 0.3f;  // seconds
+constexpr float kJumpTimerReset = 4.0f;  // seconds
 constexpr float kShakeFade = 0.04f;      // seconds
 
 }  // namespace
@@ -74,6 +76,7 @@ void BossBomberBehaviour::PerformKick() {
 void BossBomberBehaviour::PerformJump() {
     StandAndFacePlayer();
     animatorRef->SetTrigger("Jump Attack");
+    CallAfter(kJumpResetDelay, {this, [this] { jumpTimer = kJumpTimerReset; }});
 }
 
 void BossBomberBehaviour::Crush(float reach, std::string_view effect, Vector3 place) {

@@ -112,7 +112,7 @@ void BossBomberBehaviour::OnBossEnterFall() {
     weaponTransform->SetActive(true);
     characterBehaviour->TryAddClosestEnemy(this);
 
-    PlayEffect("Boss Enter Fall", Position());
+    PlayEffect(PARTICLE_ENTER_FALL_HASH, Position());
     Shake(kFallShakeDuration);
     const AudioClips& clips = AudioController::GetAudioClips();
     AudioController::PlaySound(clips.jumpLanding);
@@ -125,17 +125,19 @@ void BossBomberBehaviour::OnAnimatorCallback(EnemyCallbackType callbackType) {
             canJump = true;
             OnBossHit();
             break;
-        case EnemyCallbackType::BossLeftStep: PlayEffect("Boss Step", leftFootTransform->Position()); break;
-        case EnemyCallbackType::BossRightStep: PlayEffect("Boss Step", rightFootTransform->Position()); break;
-        case EnemyCallbackType::BossKick: Crush(KickDistance(), "Boss Kick", leftFootTransform->Position()); break;
-        case EnemyCallbackType::BossJump: Crush(kStompReach, "Boss Enter Fall", Position()); break;
+        case EnemyCallbackType::BossLeftStep: PlayEffect(PARTICLE_STEP_HASH, leftFootTransform->Position()); break;
+        case EnemyCallbackType::BossRightStep: PlayEffect(PARTICLE_STEP_HASH, rightFootTransform->Position()); break;
+        case EnemyCallbackType::BossKick:
+            Crush(KickDistance(), PARTICLE_KICK_HASH, leftFootTransform->Position());
+            break;
+        case EnemyCallbackType::BossJump: Crush(kStompReach, PARTICLE_ENTER_FALL_HASH, Position()); break;
         case EnemyCallbackType::BossEnterFall: OnBossEnterFall(); break;
         case EnemyCallbackType::BossEnterFallFinished:
             OnEntered();
             characterBehaviour->TryAddClosestEnemy(this);
             break;
         case EnemyCallbackType::BossDeathFall:
-            PlayEffect("Boss Death Fall", backTransform->Position());
+            PlayEffect(PARTICLE_DEATH_FALL_HASH, backTransform->Position());
             Shake(kFallShakeDuration);
             break;
         default: break;

@@ -46,6 +46,10 @@ struct BomberSettings {
 class BossBomberBehaviour : public BaseEnemyBehavior {
 public:
     static constexpr std::string_view kJumpMarkerTag = "BossjumpPos";
+    static constexpr std::string_view PARTICLE_STEP_HASH = "Boss Step";
+    static constexpr std::string_view PARTICLE_DEATH_FALL_HASH = "Boss Death Fall";
+    static constexpr std::string_view PARTICLE_ENTER_FALL_HASH = "Boss Enter Fall";
+    static constexpr std::string_view PARTICLE_KICK_HASH = "Boss Kick";
     static constexpr AnimationId ANIMATOR_ATTACK_HASH = "Attack";
     static constexpr AnimationId ANIMATOR_DIE_HASH = "Death";
     static constexpr AnimationId ANIMATOR_ENTER_HASH = "Enter";
@@ -122,6 +126,7 @@ private:
     Vector3 bombPoint = kZero;  // where the next bomb goes
     int shotsAmount = 0;        // left in this volley
 
+    float jumpTimer = 4.0f;  // seconds; only the leap on the spot sets it
     bool canJump = false;
     float timer = 0.0f;                   // until the next jump
     std::vector<Ref<Object>> transforms;  // the markers not yet visited

@@ -1,76 +1,25 @@
 #include "enemies/bosses/boss_state_machine.h"
 
-#include "engine/scene/game_time.h"
 #include "player/abilities/ability_flags.h"
-#include "player/character_behaviour.h"
 
 namespace Corvane::Enemy::Boss {
 namespace {
 
-using Brakkan::BossBomberBehaviour;
-using BossState = StateBehavior<BossBomberBehaviour>;
-
 constexpr float kEntranceDistance = 8.0f;
-
-class EnteringState : public BossState {
-public:
-    using BossState::BossState;
-
-    void OnStart() override {
-        Target().OnEntered.Add({this, [this] { InvokeOnFinished(); }});
-    }
-    void OnEnd() override { Target().OnEntered.RemoveAll(this); }
-};
-
-class IdleState : public BossState {
-public:
-    using BossState::BossState;
-
-    void OnStart() override { Target().Idle(); }
-};
-
-class ChasingState : public BossState {
-public:
-    using BossState::BossState;
-
-    void OnStart() override { Target().ChasePlayer(); }
-};
-
-// Starts an attack and waits out the cooldown, and for as long as the player lies dead.
-template <void (BossBomberBehaviour::*perform)()>
-class StrikingState : public BossState {
-public:
-    using BossState::BossState;
-
-    void OnStart() override {
-        (Target().*perform)();
-        endTime = Time::Now() + Target().HitCooldown();
-    }
-
-    void OnUpdate() override {
-        if (Time::Now() > endTime && !Brakkan::CharacterBehaviour::IsDead()) InvokeOnFinished();
-    }
-
-private:
-    float endTime = 0.0f;
-};
-
-using KikkingState = StrikingState<&BossBomberBehaviour::PerformKick>;
-using ShootingState = StrikingState<&BossBomberBehaviour::PerformHit>;
 
 }  // namespace
 
 void BossStateMachine::OnCreate() {
-    enemy = GetComponent<BossBomberBehaviour>();
+    enemy = GetComponent<Brakkan::BossBomberBehaviour>();
     const Transitions whenFinished{{[this] { return Decide(); }, StateTransitionType::OnFinish}};
     const Transitions everyFrame{{[this] { return Decide(); }}};
 
-    AddState<BossState>(State::Hidden, {{[this] { return LeaveHiding(); }}}, *enemy);
-    AddState<EnteringState>(State::Entering, whenFinished, *enemy);
-    AddState<IdleState>(State::Idle, everyFrame, *enemy);
-    AddState<ChasingState>(State::Chasing, everyFrame, *enemy);
-    AddState<KikkingState>(State::Hitting, whenFinished, *enemy);
-    AddState<ShootingState>(State::Shooting, whenFinished, *enemy);
+    hidingState = AddState<BossState>(State::Hidden, {{[this] { return LeaveHiding(); }}}, *enemy);
+    enteringState = AddState<EnteringState>(State::Entering, whenFinished, *enemy);
+    idleState = AddState<IdleState>(State::Idle, everyFrame, *enemy);
+    chasingState = AddState<ChasingState>(State::Chasing, everyFrame, *enemy);
+    hittingState = AddState<KikkingState>(State::Hitting, whenFinished, *enemy);
+    shootingState = AddState<ShootingState>(State::Shooting, whenFinished, *enemy);
 
     // The end of an ability starts the machine again, so the start moves along with the entrance.
     enemy->OnEntered.Add({this, [this] { startState = State::Idle; }});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/bosses/boss_bomber_behaviour.h"
+#include "enemies/bosses/boss_states.h"
 #include "enemies/states/abstract_state_machine.h"
 
 namespace Corvane::Enemy::Boss {
@@ -18,6 +18,12 @@ private:
     std::optional<State> Decide() const;
 
     Ref<Brakkan::BossBomberBehaviour> enemy;
+    Ref<BossState> hidingState;
+    Ref<EnteringState> enteringState;
+    Ref<IdleState> idleState;
+    Ref<ChasingState> chasingState;
+    Ref<KikkingState> hittingState;
+    Ref<ShootingState> shootingState;
 };
 
 }  // namespace Corvane::Enemy::Boss

@@ -7,6 +7,7 @@
 #include "player/abilities/in_game_ability.h"
 #include "player/abilities/shop/ability_panel_ui.h"
 #include "player/abilities/shop/upgrade_panel_ui.h"
+#include "run/experience/progresson_level_ui.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;
@@ -61,7 +62,7 @@ void AbilityManager::OnUpgradeAbilityButtonClicked(int abilityIndex) {
     }
 }
 
-void AbilityManager::UnlockAllAbilitiesFirstTime() {
+void AbilityManager::UnlockAllAbilitiesFirstTime(ProgressonLevelUi& cell, Sprite checkMark) {
     AudioController::PlaySound(AudioController::GetAudioClips().Yelsklevelup);
     for (int i = 0; i < std::ssize(abilities); ++i) {
         if (abilities[i].CurrentBuy > 0) continue;
@@ -71,6 +72,7 @@ void AbilityManager::UnlockAllAbilitiesFirstTime() {
     Preferences::SetInt(kUnlockKey, 1);
     IsAbility = true;
     Log::Info("All abilities unlocked with first upgrade.");
+    cell.MarkAsBought(checkMark);
 }
 
 void AbilityManager::CreateAbilityUI(Transform* uiContainer) {

@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "player/abilities/ability_data.h"
+
+class ProgressonLevelUi;
 
 namespace Corvane::Brakkan {
 class AbilityPanelUI;
@@ -34,9 +37,9 @@ public:
     void SaveAbilityUpgradeStatus(int abilityIndex, int upgradeIndex);
     // Buys the next level, if there is one and the player can pay for it.
     void OnUpgradeAbilityButtonClicked(int abilityIndex);
-    // The progression track's reward: plays its sound and gives level 1 to every ability that has none. The track's
-    // entry belongs to the menu, which marks it as bought.
-    void UnlockAllAbilitiesFirstTime();
+    // The progression track's reward: plays its sound, gives level 1 to every ability that has none, and marks the
+    // track's entry as bought. The menu has taken its price.
+    void UnlockAllAbilitiesFirstTime(ProgressonLevelUi& cell, Sprite checkMark);
 
     // Replaces the container's children with one cell for each ability.
     void CreateAbilityUI(Transform* uiContainer);

@@ -1,4 +1,4 @@
-#include "menu/track/progresson_level_ui.h"
+#include "run/experience/progresson_level_ui.h"
 
 #include <fmt/format.h>
 
@@ -49,15 +49,24 @@ void ProgressonLevelUi::ShowBought(Sprite checkMark) {
     Black_Panel->SetActive(true);
 }
 
-bool ProgressonLevelUi::TryBuy(Sprite checkMark) {
+bool ProgressonLevelUi::TryPay() {
     if (IsBought()) return false;
     if (!CurrencyController::HasAmount(CurrencyType::Coins, ExpLevel->coinsRequired)) {
         lockbar->SetContent("You need more Coins").ShowStatic();
         return false;
     }
     CurrencyController::Substract(CurrencyType::Coins, ExpLevel->coinsRequired);
+    return true;
+}
+
+void ProgressonLevelUi::MarkAsBought(Sprite checkMark) {
     Preferences::SetInt(ObjectName(), 1);
     ShowBought(checkMark);
+}
+
+bool ProgressonLevelUi::TryBuy(Sprite checkMark) {
+    if (!TryPay()) return false;
+    MarkAsBought(checkMark);
     return true;
 }
 

@@ -35,7 +35,11 @@ public:
     void ShowOnSale();
     void ShowBought(Sprite checkMark);
 
-    // Takes the price, and remembers and shows the purchase. With too few coins it says so instead, and gives false.
+    // Takes the price, unless it was bought before. With too few coins it says so instead, and gives false.
+    bool TryPay();
+    // Remembers and shows the purchase.
+    void MarkAsBought(Sprite checkMark);
+    // Both of the above.
     bool TryBuy(Sprite checkMark);
 
 private:
