@@ -28,6 +28,10 @@ void CurrencyReward::Init() {
     }
 }
 
+void CurrencyReward::OnCreate() {
+    SaveController::OnBeforeSave.Add(this, &CurrencyReward::PayAllClouds);
+}
+
 void CurrencyReward::ApplyReward() {
     if (!spawnCurrencyCloud) return Pay();
 

@@ -51,8 +51,8 @@ void RewardedAdRealtime::OnVideoEnded(bool isRewardDue) {
 
     nextAvailableTime = Calendar::UtcNow().AddSeconds(cooldownHours * 3600.0);
     Preferences::SetString(kNextAdTimeKey, nextAvailableTime.ToIso());
-    Preferences::Save();
     CurrencyController::Add(CurrencyType::Coins, coinsAmount);
+    Preferences::Save();  // with the coins
     coinFlyToUI->SpawnCoins(GetTransform());
     UpdateUI();
 }

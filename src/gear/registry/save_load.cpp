@@ -1,5 +1,6 @@
 #include "gear/registry/save_load.h"
 
+#include "core/save/save_controller.h"
 #include "economy/items/inventory.h"
 #include "economy/player_level/level_progress_data.h"
 #include "engine/scene/log.h"
@@ -19,6 +20,15 @@ void KeepUnreadable(std::string_view key, const std::string& text) {
     Log::Warning("[SaveLoad]: The record \"{0}\" cannot be read. It is kept as \"{1}\".", key, copyKey);
 }
 
+// Into the preferences, from where the save controller writes them with the rest.
+void PutRecords() {
+    if (!SaveLoad::Isnitialized()) return;
+    GameResources& resources = GameResources::Instance();
+    Preferences::SetString(SaveLoad::levelProgression, resources.LevelProgress().SaveToJson());
+    Preferences::SetString(SaveLoad::inventoryKey, resources.GetInventory().SaveToJson());
+    Preferences::SetString(SaveLoad::gearInventoryKey, resources.GetGearInventory().SaveToJson());
+}
+
 void LoadRecord(std::string_view key, ISavedRecord& record) {
     const std::string text = Preferences::GetAsText(key);
     if (!record.LoadFromJson(text)) KeepUnreadable(key, text);
@@ -32,15 +42,14 @@ void SaveLoad::Load() {
     resources.RefreshChipMaterialPerHour();
     LoadRecord(inventoryKey, resources.GetInventory());
     LoadRecord(gearInventoryKey, resources.GetGearInventory());
+    // With every save, so that a price paid from the save file and the gear that it bought are written together.
+    if (!isInitialized) Corvane::SaveController::OnBeforeSave.Add(&PutRecords);
     isInitialized = true;
 }
 
 void SaveLoad::Save() {
     if (!isInitialized) return;
-    GameResources& resources = GameResources::Instance();
-    Preferences::SetString(levelProgression, resources.LevelProgress().SaveToJson());
-    Preferences::SetString(inventoryKey, resources.GetInventory().SaveToJson());
-    Preferences::SetString(gearInventoryKey, resources.GetGearInventory().SaveToJson());
+    PutRecords();
     Preferences::Save();
 }
 

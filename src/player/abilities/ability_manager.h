@@ -32,6 +32,8 @@ public:
 
     void LoadAbilityUpgradeStatus(int abilityIndex);
     void SaveAbilityUpgradeStatus(int abilityIndex, int upgradeIndex);
+    // The same, without writing.
+    void StoreAbilityUpgradeStatus(int abilityIndex, int upgradeIndex);
     // Buys the next level, if there is one and the player can pay for it.
     void OnUpgradeAbilityButtonClicked(int abilityIndex);
     // The progression track's reward: plays its sound and gives level 1 to every ability that has none. The track's
