@@ -33,4 +33,5 @@ private:
     // Of the first unfinished building. The buildings' own saves decide; the stored index only follows them.
     int CurrentIndex() const;
     void StoreIndex() const;
+    void StoreCompletedCount() const;
 };
