@@ -1,3 +1,4 @@
+#include "core/timing/steady_calendar.h"
 #include "economy/cloud/floating_cloud.h"
 #include "economy/economy_fixture.h"
 #include "economy/rewards/currency_reward.h"
@@ -66,14 +67,26 @@ TEST_F(Offers, TheFreeOfferCountsDownAndComesBack) {
     EXPECT_EQ(Resources(), 80);
 }
 
-TEST_F(Offers, AClockPutBackDoesNotLengthenTheWait) {
-    NewFreeOffer();
+TEST_F(Offers, AClockPutBackAndForwardAgainNeitherLengthensTheWaitNorEndsIt) {
+    const auto& holder = *NewFreeOffer().GetComponent<TimerRewardsHolder>();
     Play(R"(tap "FREE"
             clock -100
             expect text "3:59:59"
-            clock 4
+            clock 100
+            wait 0.1)");
+    EXPECT_FALSE(holder.button->IsInteractable());
+    Play(R"(clock 4
             tap "FREE")");
     EXPECT_EQ(Resources(), 80);
+
+    // A start stored in the future, by a clock that was ahead when the game last ran, waits no longer than once.
+    SteadyCalendar::Reset();
+    Calendar::Skip(-1000 * 3600.0);
+    Play(R"(wait 0.1
+            expect text "3:59:59"
+            clock 4
+            tap "FREE")");
+    EXPECT_EQ(Resources(), 120);
 }
 
 TEST_F(Offers, AOneTimeOfferOutlastsAFailedVideoAndThenStaysGone) {
