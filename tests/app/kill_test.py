@@ -32,6 +32,7 @@ import time
 from pathlib import Path
 
 LEVEL_KEY = 1594891052  # the string hash of "level"
+PREFERENCES_KEY = -684957336  # of "preferences", the save's copy of them
 WON_LINE = re.compile(r"^\s*(\d+)-(\d+)\s+\d+\s+\d+\s+\d+ %\s+\S+\s+\d+\s+\d+\s+\d+$")
 LOADED_LINE = re.compile(r"^level = (\{.*\})$")
 CITIES = 3
@@ -165,6 +166,7 @@ def read_json(path, what):
 def saved_progress(data):
     """(world, level, cities built) as the files in the data folder hold them; zeros for a fresh folder."""
     world = level = 0
+    copy = {}
     save_path = data / "save"
     if save_path.exists():
         save = read_json(save_path, "save file")
@@ -174,14 +176,18 @@ def saved_progress(data):
             if container["hash"] == LEVEL_KEY:
                 record = json.loads(container["json"])
                 world, level = record.get("WorldIndex", 0), record.get("LevelIndex", 0)
-    cities = 0
+            elif container["hash"] == PREFERENCES_KEY:
+                copy = json.loads(container["json"])
+    preferences = {}
     preferences_path = data / "preferences.json"
     if preferences_path.exists():
         preferences = read_json(preferences_path, "preference file")
         if not isinstance(preferences, dict):
             raise Failure("the preference file is not a JSON object")
-        cities = preferences.get("CityComplete", 0)
-    return world, level, cities
+    # As the game does at its start: preferences that did not follow the save are taken from its copy.
+    if copy.get("SaveGeneration", 0) > preferences.get("SaveGeneration", 0):
+        preferences = copy
+    return world, level, preferences.get("CityComplete", 0)
 
 
 def check_nothing_moved_aside(data):
