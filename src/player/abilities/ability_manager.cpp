@@ -67,6 +67,11 @@ void AbilityManager::OnUpgradeAbilityButtonClicked(int abilityIndex) {
 
 void AbilityManager::UnlockAllAbilitiesFirstTime() {
     AudioController::PlaySound(AudioController::GetAudioClips().Yelsklevelup);
+    GrantFirstLevels();
+    Log::Info("All abilities unlocked with first upgrade.");
+}
+
+void AbilityManager::GrantFirstLevels() {
     for (int i = 0; i < std::ssize(abilities); ++i) {
         if (abilities[i].CurrentBuy > 0) continue;
         abilities[i].SetBoughtLevels(1);
@@ -76,7 +81,6 @@ void AbilityManager::UnlockAllAbilitiesFirstTime() {
     // Once, when all is in place: a save written half way would keep the abilities locked for good.
     Preferences::Save();
     IsAbility = true;
-    Log::Info("All abilities unlocked with first upgrade.");
 }
 
 void AbilityManager::CreateAbilityUI(Transform* uiContainer) {

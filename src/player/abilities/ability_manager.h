@@ -39,6 +39,8 @@ public:
     // The progression track's reward: plays its sound and gives level 1 to every ability that has none. The track's
     // entry belongs to the menu, which marks it as bought.
     void UnlockAllAbilitiesFirstTime();
+    // The same without a sound: for a track entry that was paid for while the abilities were left locked.
+    void GrantFirstLevels();
 
     // Replaces the container's children with one cell for each ability.
     void CreateAbilityUI(Transform* uiContainer);
