@@ -44,7 +44,7 @@ void CurrencyReward::ApplyReward() {
 void CurrencyReward::OnFocusChanged(bool hasFocus) {
     if (hasFocus || unpaidClouds == 0) return;
     PayAllClouds();
-    SaveController::Save(true, false);
+    SaveController::Save(true);
 }
 
 void CurrencyReward::Pay() const {
