@@ -20,15 +20,6 @@ void KeepUnreadable(std::string_view key, const std::string& text) {
     Log::Warning("[SaveLoad]: The record \"{0}\" cannot be read. It is kept as \"{1}\".", key, copyKey);
 }
 
-// Into the preferences, from where the save controller writes them with the rest.
-void PutRecords() {
-    if (!SaveLoad::Isnitialized()) return;
-    GameResources& resources = GameResources::Instance();
-    Preferences::SetString(SaveLoad::levelProgression, resources.LevelProgress().SaveToJson());
-    Preferences::SetString(SaveLoad::inventoryKey, resources.GetInventory().SaveToJson());
-    Preferences::SetString(SaveLoad::gearInventoryKey, resources.GetGearInventory().SaveToJson());
-}
-
 void LoadRecord(std::string_view key, ISavedRecord& record) {
     const std::string text = Preferences::GetAsText(key);
     if (!record.LoadFromJson(text)) KeepUnreadable(key, text);
@@ -51,6 +42,14 @@ void SaveLoad::Save() {
     if (!isInitialized) return;
     PutRecords();
     Preferences::Save();
+}
+
+void SaveLoad::PutRecords() {
+    if (!isInitialized) return;
+    GameResources& resources = GameResources::Instance();
+    Preferences::SetString(levelProgression, resources.LevelProgress().SaveToJson());
+    Preferences::SetString(inventoryKey, resources.GetInventory().SaveToJson());
+    Preferences::SetString(gearInventoryKey, resources.GetGearInventory().SaveToJson());
 }
 
 void SaveLoadListener::OnFocusChanged(bool hasFocus) {
