@@ -1,3 +1,4 @@
+#include "core/save/save_controller.h"
 #include "core/timing/steady_calendar.h"
 #include "economy/cloud/floating_cloud.h"
 #include "economy/economy_fixture.h"
@@ -87,6 +88,22 @@ TEST_F(Offers, AClockPutBackAndForwardAgainNeitherLengthensTheWaitNorEndsIt) {
             clock 4
             tap "FREE")");
     EXPECT_EQ(Resources(), 120);
+}
+
+// Each time as if the game had been closed and started again, after a save.
+TEST_F(Offers, AClockPutBackAndForwardWhileTheGameIsClosedEndsNoWait) {
+    const auto& holder = *NewFreeOffer().GetComponent<TimerRewardsHolder>();
+    Play("tap \"FREE\"");
+    for (const double hours : {-100.0, 100.0}) {
+        SaveController::Save(true, false);
+        SteadyCalendar::Reset();
+        Calendar::Skip(hours * 3600.0);
+        Play("wait 0.1");
+    }
+    EXPECT_FALSE(holder.button->IsInteractable());
+    Play(R"(clock 4
+            tap "FREE")");
+    EXPECT_EQ(Resources(), 80);
 }
 
 TEST_F(Offers, AOneTimeOfferOutlastsAFailedVideoAndThenStaysGone) {

@@ -5,6 +5,7 @@
 #include "core/save/background_writer.h"
 #include "core/save/save_wrappers.h"
 #include "core/save/serializer.h"
+#include "core/timing/steady_calendar.h"
 #include "core/utilities/io_utils.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_time.h"
@@ -140,6 +141,7 @@ void SaveController::Save(bool forceSave, bool useThreads) {
     OnBeforeSave();
     if (!(forceSave || isSaveRequired || Preferences::HasChanges())) return;
 
+    SteadyCalendar::Store();
     Preferences::SetInt(kGenerationKey, ++generation);
     std::optional<std::string> preferences = Preferences::TakeText();
     if (preferences) globalSave->Container(StringHash(kPreferencesRecord)).json = *preferences;
