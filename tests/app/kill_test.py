@@ -90,6 +90,10 @@ PURCHASES = [
              'tap Store\ntap "FREE"\nbackground\nexpect save currency:0 amount 350\n',
              [COINS, ("save", "TimerProduct_free_coins", "value", "?")], [("250", "none"), ("250", "0")],
              ("350", "set")),
+    Purchase("a chest opened by its last video, its gear granted with the count",
+             MENU + "pref AdUnlock_chest_1 1\n", 'tap "Rewards"\nwait 1\ntap "Chest 1/Watch"\ntap "GET REWARD"\n'
+             'expect text "NEW GEAR!"\nwait 1\n',
+             [("pref", "AdUnlock_chest_1"), ("pref", "git", "#i")], [("1", "none"), ("1", "0")], ("2", "5")),
     Purchase("the coins of the video button, paid with its cooldown",
              MENU, 'tap "Rewards"\nwait 1\ntap "Watch Ad"\ntap "GET REWARD"\nexpect save currency:0 amount 300\n',
              [COINS, ("pref", "NextAdTime", "?")], [("0", "none")], ("300", "set")),
