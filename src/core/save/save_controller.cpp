@@ -10,6 +10,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/log.h"
+#include "engine/scene/maths.h"
 #include "engine/scene/object.h"
 #include "engine/storage/preferences.h"
 
@@ -142,7 +143,8 @@ void SaveController::Save(bool forceSave, bool useThreads) {
     if (!(forceSave || isSaveRequired || Preferences::HasChanges())) return;
 
     SteadyCalendar::Store();
-    Preferences::SetInt(kGenerationKey, ++generation);
+    generation = SaturatingAdd(generation, 1);  // the file may hold any number
+    Preferences::SetInt(kGenerationKey, generation);
     std::optional<std::string> preferences = Preferences::TakeText();
     if (preferences) globalSave->Container(StringHash(kPreferencesRecord)).json = *preferences;
     globalSave->Flush(true);
