@@ -2,6 +2,12 @@
 """The campaign, killed again and again: every restart loads what was last saved, and the game can still be finished.
 
 Usage: kill_test.py DRIVER [--kills N] [--seed N] [--longest SECONDS]
+       kill_test.py DRIVER --purchases
+
+With --purchases, each purchase and claim below is made again and again on a fresh data folder, and each time the
+game is killed right after one more file was written, until it is killed no more. After each kill the game is started
+again, and what it loads must be the state before the purchase or the state after it, with nothing in between: no
+price without its effect, no effect without its price, and no mark that would let it be bought twice.
 
 The driver plays the campaign on one data folder and is sent SIGKILL at random moments. After each kill the save file
 and the preference file must be whole, and progress must not have gone back. The restart must load the file as it is,
@@ -17,6 +23,7 @@ import os
 import random
 import re
 import shlex
+import shutil
 import signal
 import subprocess
 import sys
@@ -25,6 +32,7 @@ import time
 from pathlib import Path
 
 LEVEL_KEY = 1594891052  # the string hash of "level"
+PREFERENCES_KEY = -684957336  # of "preferences", the save's copy of them
 WON_LINE = re.compile(r"^\s*(\d+)-(\d+)\s+\d+\s+\d+\s+\d+ %\s+\S+\s+\d+\s+\d+\s+\d+$")
 LOADED_LINE = re.compile(r"^level = (\{.*\})$")
 CITIES = 3
@@ -34,6 +42,122 @@ FINISHED = f"expect pref CityComplete {CITIES}\nexpect save level WorldIndex {CI
 
 class Failure(Exception):
     pass
+
+
+class Purchase:
+    """A purchase made by `actions` after `setup`, and what `watched` shows before it (any of a list) and after it."""
+
+    def __init__(self, name, setup, actions, watched, before, after):
+        self.name, self.setup, self.actions = name, setup, actions
+        self.watched, self.before, self.after = watched, before, after
+
+
+COINS = ("save", "currency:0", "amount")
+MENU = "pref tutorial_played_main_play_button 1\npref tutorial_played_main_menu_progression 1\n"
+PURCHASES = [
+    Purchase("an ability level, paid from the save and kept in the preferences",
+             MENU + "pref AbilityUnlock 1\npref Ability_5_Purchase 4\nsave currency:0 {\"amount\": 2600}\n",
+             'tap "Abilities"\ntap "Storm"\ntap "UPGRADE 2500"\nexpect pref Ability_5_Purchase 5\n',
+             [COINS, ("pref", "Ability_5_Purchase")], [("100", "4")], ("100", "5")),
+    Purchase("the track's abilities, which unlock every ability and mark the entry",
+             MENU + 'pref tutorial_played_mission_mainmenu_button 1\n'
+             'save Experience {"CurrentLevel": 6, "CurrentExperiencePoints": 720}\nsave currency:0 {"amount": 400}\n',
+             'tap "Track"\nwait 1\ntap "Lavel : 4  AbllityUpg/Buy"\nexpect pref AbilityUnlock 1\n',
+             [COINS, ("pref", "AbilityUnlock"), ("pref", "Ability_0_Purchase"), ("pref", "Lavel : 4  AbllityUpg")],
+             [("400", "none", "none", "none")], ("300", "1", "1", "1")),
+    Purchase("a character upgrade on the track, paid and marked",
+             MENU + 'pref tutorial_played_mission_mainmenu_button 1\n'
+             'save Experience {"CurrentLevel": 6, "CurrentExperiencePoints": 720}\nsave currency:0 {"amount": 400}\n',
+             'tap "Track"\nwait 1\ntap "Lavel : 2  CharacterUpg/Buy"\nexpect save Character_scout UpgradeLevel 1\n',
+             [COINS, ("save", "Character_scout", "UpgradeLevel"), ("pref", "Lavel : 2  CharacterUpg")],
+             [("400", "0", "none")], ("350", "1", "1")),
+    Purchase("a daily reward, claimed in the preferences and paid into the save",
+             MENU, "tap Daily\ntap CLAIM\nexpect save currency:0 amount 100\nwait 1\n",
+             [COINS, ("pref", "reward_claimed_1")], [("0", "none")], ("100", "1")),
+    Purchase("a gear slot level, paid from the save and kept in the gear record",
+             MENU + 'save currency:0 {"amount": 250}\npref git {"i":[{"i":2001,"lv":1,"r":0,"ss":[1],"gt":1}]}\n',
+             'tap "Gear Tab"\ntap "Gear Grid/Rusty Revolver"\ntap "EQUIP"\nexpect text "EQUIPPED"\n'
+             'tap "Weapon Slot"\ntap "Enhance"\nexpect save currency:0 amount 50\nwait 1\n',
+             [COINS, ("pref", "git", "wsl")], [("250", "none"), ("250", "0")], ("50", "1")),
+ Purchase("the track's equipment chest, whose gear is granted with the price",
+             MENU + 'pref tutorial_played_mission_mainmenu_button 1\n'
+             'save Experience {"CurrentLevel": 6, "CurrentExperiencePoints": 720}\nsave currency:0 {"amount": 400}\n',
+             'tap "Track"\nwait 1\ntap "Lavel : 5  Equipment/Buy"\nbackground\ntap "OPEN"\nexpect pref ClaimChest 1\n',
+             [COINS, ("pref", "Lavel : 5  Equipment"), ("pref", "ClaimChest"), ("pref", "git", "#i")],
+             [("400", "none", "none", "none"), ("400", "none", "none", "0")], ("265", "1", "1", "4")),
+    Purchase("the free offer of the store, whose coins fly while the game is saved",
+             MENU + 'save currency:0 {"amount": 250}\n',
+             'tap Store\ntap "FREE"\nbackground\nexpect save currency:0 amount 350\n',
+             [COINS, ("save", "TimerProduct_free_coins", "value", "?")], [("250", "none"), ("250", "0")],
+             ("350", "set")),
+    Purchase("a chest opened by its last video, its gear granted with the count",
+             MENU + "pref AdUnlock_chest_1 1\n", 'tap "Rewards"\nwait 1\ntap "Chest 1/Watch"\ntap "GET REWARD"\n'
+             'expect text "NEW GEAR!"\nwait 1\n',
+             [("pref", "AdUnlock_chest_1"), ("pref", "git", "#i")], [("1", "none"), ("1", "0")], ("2", "5")),
+    Purchase("the coins of the video button, paid with its cooldown",
+             MENU, 'tap "Rewards"\nwait 1\ntap "Watch Ad"\ntap "GET REWARD"\nexpect save currency:0 amount 300\n',
+             [COINS, ("pref", "NextAdTime", "?")], [("0", "none")], ("300", "set")),
+]
+
+
+def observe(driver, data, watched):
+    """What a restarted game loads for each watched (kind, key), (kind, key, field of its JSON), (kind, key, "#" and a
+    list of its JSON: its length) or any of these and "?": whether it is set at all."""
+    script = "start\n" + "".join(f"print {kind} \"{key}\"\n" for kind, key, *_ in watched)
+    result = subprocess.run(driver_command(driver, data, 1), input=script, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True)
+    if result.returncode != 0:
+        raise Failure(f"the restart failed:\n{result.stdout[-3000:]}")
+    printed = dict(line.split(" = ", 1) for line in result.stdout.splitlines() if " = " in line)
+    values = []
+    for kind, key, *field in watched:
+        value = printed[key]
+        if field == ["?"]:
+            value = "none" if value == "none" else "set"
+        elif field and field[0].startswith("#"):
+            value = str(len(json.loads(value).get(field[0][1:], []))) if value != "none" else "none"
+        elif field:
+            value = str(json.loads(value).get(field[0], "none")) if value != "none" else "none"
+            if field[1:] == ["?"]:
+                value = "none" if value in ("none", "0") else "set"
+        values.append(value)
+    return tuple(values)
+
+
+def kill_at_every_write(driver, purchase):
+    """Kills the game after its first write, then after its second, and so on; checks each restart."""
+    script = "start\n" + purchase.actions
+    writes = 0
+    with tempfile.TemporaryDirectory() as folder:
+        laid = Path(folder) / "laid"
+        setup = subprocess.run(driver_command(driver, laid, 1), input=purchase.setup, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True)
+        if setup.returncode != 0:
+            raise Failure(f"{purchase.name}: the data cannot be laid down:\n{setup.stdout[-3000:]}")
+        while True:
+            writes += 1
+            data = Path(folder) / f"data{writes}"
+            shutil.copytree(laid, data)
+            command = driver_command(driver, data, 1)
+            command[-1:-1] = ["--kill-after-write", str(writes)]
+            run = subprocess.run(command, input=script, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            killed = run.returncode == -signal.SIGKILL
+            if not killed and run.returncode != 0:
+                raise Failure(f"{purchase.name}: the run failed:\n{run.stdout[-3000:]}")
+            seen = observe(driver, data, purchase.watched)
+            wanted = purchase.before + [purchase.after] if killed else [purchase.after]
+            if seen not in wanted:
+                raise Failure(f"{purchase.name}: killed after write {writes}, the game loads {seen}, "
+                              f"which is neither {purchase.before} nor {purchase.after}")
+            if not killed:
+                return writes - 1
+
+
+def main_purchases(driver):
+    for purchase in PURCHASES:
+        kills = kill_at_every_write(driver, purchase)
+        print(f"{purchase.name}: killed after each of {kills} writes, whole every time", flush=True)
+    print(f"kill_test: {len(PURCHASES)} purchases held")
 
 
 def read_json(path, what):
@@ -46,6 +170,7 @@ def read_json(path, what):
 def saved_progress(data):
     """(world, level, cities built) as the files in the data folder hold them; zeros for a fresh folder."""
     world = level = 0
+    copy = {}
     save_path = data / "save"
     if save_path.exists():
         save = read_json(save_path, "save file")
@@ -55,14 +180,18 @@ def saved_progress(data):
             if container["hash"] == LEVEL_KEY:
                 record = json.loads(container["json"])
                 world, level = record.get("WorldIndex", 0), record.get("LevelIndex", 0)
-    cities = 0
+            elif container["hash"] == PREFERENCES_KEY:
+                copy = json.loads(container["json"])
+    preferences = {}
     preferences_path = data / "preferences.json"
     if preferences_path.exists():
         preferences = read_json(preferences_path, "preference file")
         if not isinstance(preferences, dict):
             raise Failure("the preference file is not a JSON object")
-        cities = preferences.get("CityComplete", 0)
-    return world, level, cities
+    # As the game does at its start: preferences that did not follow the save are taken from its copy.
+    if copy.get("SaveGeneration", 0) > preferences.get("SaveGeneration", 0):
+        preferences = copy
+    return world, level, preferences.get("CityComplete", 0)
 
 
 def check_nothing_moved_aside(data):
@@ -157,7 +286,10 @@ def main():
 
 if __name__ == "__main__":
     try:
-        main()
+        if "--purchases" in sys.argv[2:]:
+            main_purchases(sys.argv[1])
+        else:
+            main()
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         sys.exit(1)

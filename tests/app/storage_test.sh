@@ -57,7 +57,8 @@ check_unwritable() {
     drive "$2" <<<"$ALLOW
 $PLAY" || fail "$1: the game does not play on"
     grep -q "Cannot write $2/save: $3" "$log" || fail "$1: no error says why the save cannot be written"
-    grep -q "Cannot write $2/preferences.json: $3" "$log" || fail "$1: no error names the preference file"
+    # The preferences follow the save, which holds a copy of them, so they are not written while it cannot be.
+    ! grep -q "Cannot write $2/preferences.json" "$log" || fail "$1: the preferences were written without the save"
     for file in save preferences.json; do
         cmp -s "$good/$file" "$2/$file" || fail "$1: $file has changed"
     done

@@ -1,4 +1,6 @@
 #include "economy/energy/energy_manager.h"
+
+#include "core/timing/steady_calendar.h"
 #include "economy_fixture.h"
 #include "engine/storage/preferences.h"
 
@@ -65,12 +67,32 @@ TEST_F(Energy, ARefillStoredFarAheadComesWithinOneIntervalAndANegativeAmountRead
 
     Preferences::SetInt("CurrentEnergy", 20);
     Launch().EnergyConsume();
+    Corvane::SteadyCalendar::Reset();  // as if the game had been closed
     Calendar::Skip(-100 * 3600.0);
     RunSeconds(1.0f);
     EXPECT_EQ(Shown(), "15 / 20 04:58");
     Calendar::Skip(300.0);
     RunSeconds(1.0f);
     EXPECT_EQ(Shown(), "20 / 20 ");
+}
+
+TEST_F(Energy, AClockPutBackAndForwardGivesNoStepAndTheCalendarsEndGivesNone) {
+    EnergyManager& energy = Launch();
+    energy.UseEnergy(10);
+    Calendar::Skip(-3600.0);
+    RunSeconds(1.0f);
+    Calendar::Skip(3600.0);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Shown(), "10 / 20 04:57");
+    Calendar::Skip(300.0);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Shown(), "15 / 20 04:59");
+
+    Calendar::Simulate(DateTime{DateTime::kLastTick});
+    Corvane::SteadyCalendar::Reset();
+    energy.UseEnergy(5);
+    RunSeconds(3.0f);
+    EXPECT_EQ(Shown().substr(0, 7), "10 / 20");
 }
 
 TEST_F(Energy, AWatchedVideoPassesTheCapAndClosesThePanel) {

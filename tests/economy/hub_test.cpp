@@ -51,17 +51,30 @@ protected:
 };
 
 TEST_F(Hub, DaysAreWholeDaysSinceTheSignUp) {
-    const std::pair<const char*, int> cases[] = {{"", 1},
-                                                 {"2026-03-01T23:30:00", 1},
-                                                 {"2026-03-01T22:30:00", 2},
-                                                 {"2026-03-03T22:00:00", 1},
-                                                 {"2026-03-04T22:00:00", 0},
-                                                 {"yesterday", 1}};
+    const std::pair<const char*, int> cases[] = {
+        {"", 1}, {"2026-03-01T23:30:00", 1}, {"2026-03-01T22:30:00", 2}, {"2026-02-23T22:00:00", 8}};
     for (const auto& [signUp, day] : cases) {
         Preferences::SetString("sign_up_time", signUp);
         EXPECT_EQ(daily->GetDaysSinceSignUp(), day) << signUp;
     }
-    EXPECT_EQ(Preferences::GetString("sign_up_time"), "yesterday");
+}
+
+// Either would hold the days back for good: a clock once set a year ahead is enough.
+TEST_F(Hub, ASignUpAheadOrUnreadableStartsAgainFromTheLatestDayClaimed) {
+    for (const char* signUp : {"2027-03-02T23:00:00", "yesterday"}) {
+        Preferences::SetString("sign_up_time", signUp);
+        EXPECT_EQ(daily->GetDaysSinceSignUp(), 1) << signUp;
+        Calendar::Skip(24 * 3600.0);
+        EXPECT_EQ(daily->GetDaysSinceSignUp(), 2) << signUp;
+    }
+
+    Preferences::SetInt("reward_claimed_1", 1);
+    Preferences::SetInt("reward_claimed_3", 1);
+    Preferences::SetString("sign_up_time", "2030-01-01T00:00:00");
+    EXPECT_EQ(daily->GetDaysSinceSignUp(), 3);
+    EXPECT_FALSE(daily->IsDailyRewardReadyToCollect(4));
+    Calendar::Skip(24 * 3600.0);
+    EXPECT_TRUE(daily->IsDailyRewardReadyToCollect(4));
 }
 
 TEST_F(Hub, OnlyAReachedDayPaysAndNeedsNoResultPanel) {

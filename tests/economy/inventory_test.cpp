@@ -26,6 +26,7 @@ TEST_F(InventoryTest, LoadingAddsKnownItemsAndSavingKeepsTheirOrder) {
     const std::string saved = R"({"i":[{"i":2,"a":7},{"i":999999,"a":5},{"i":1,"a":50}]})";
     inventory.LoadFromJson(saved);
     inventory.LoadFromJson(saved);
+    inventory.LoadFromJson(R"({"i":[{"i":2,"a":-50}]})");
     EXPECT_EQ(inventory.SaveToJson(), R"({"i":[{"i":2,"a":14},{"i":1,"a":100}]})");
 }
 

@@ -1,3 +1,5 @@
+#include "core/save/save_controller.h"
+#include "core/timing/steady_calendar.h"
 #include "economy/cloud/floating_cloud.h"
 #include "economy/economy_fixture.h"
 #include "economy/rewards/currency_reward.h"
@@ -66,12 +68,40 @@ TEST_F(Offers, TheFreeOfferCountsDownAndComesBack) {
     EXPECT_EQ(Resources(), 80);
 }
 
-TEST_F(Offers, AClockPutBackDoesNotLengthenTheWait) {
-    NewFreeOffer();
+TEST_F(Offers, AClockPutBackAndForwardAgainNeitherLengthensTheWaitNorEndsIt) {
+    const auto& holder = *NewFreeOffer().GetComponent<TimerRewardsHolder>();
     Play(R"(tap "FREE"
             clock -100
             expect text "3:59:59"
+            clock 100
+            wait 0.1)");
+    EXPECT_FALSE(holder.button->IsInteractable());
+    Play(R"(clock 4
+            tap "FREE")");
+    EXPECT_EQ(Resources(), 80);
+
+    // A start stored in the future, by a clock that was ahead when the game last ran, waits no longer than once.
+    SteadyCalendar::Reset();
+    Calendar::Skip(-1000 * 3600.0);
+    Play(R"(wait 0.1
+            expect text "3:59:59"
             clock 4
+            tap "FREE")");
+    EXPECT_EQ(Resources(), 120);
+}
+
+// Each time as if the game had been closed and started again, after a save.
+TEST_F(Offers, AClockPutBackAndForwardWhileTheGameIsClosedEndsNoWait) {
+    const auto& holder = *NewFreeOffer().GetComponent<TimerRewardsHolder>();
+    Play("tap \"FREE\"");
+    for (const double hours : {-100.0, 100.0}) {
+        SaveController::Save(true, false);
+        SteadyCalendar::Reset();
+        Calendar::Skip(hours * 3600.0);
+        Play("wait 0.1");
+    }
+    EXPECT_FALSE(holder.button->IsInteractable());
+    Play(R"(clock 4
             tap "FREE")");
     EXPECT_EQ(Resources(), 80);
 }

@@ -58,6 +58,7 @@ TEST(PlayerLevel, TheRecordHasOneFlagForEachProgressReward) {
         {R"({"cl":2,"oe":10})", R"({"cl":2,"oe":10,"cls":[false,false,false]})"},
         {R"({"cls":[true,true,true,true]})", R"({"cl":0,"oe":0,"cls":[true,true,true]})"},
         {"", R"({"cl":0,"oe":0,"cls":[false,false,false]})"},
+        {R"({"cl":-4,"oe":-9})", R"({"cl":0,"oe":0,"cls":[false,false,false]})"},
     };
     for (const auto& [loaded, saved] : cases) {
         EXPECT_TRUE(progress.LoadFromJson(loaded));

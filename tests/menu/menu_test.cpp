@@ -152,7 +152,9 @@ TEST(City, TheLastOneLeadsBackToTheMenusButtons) {
     EXPECT_EQ(CurrencyController::Get(kResources), 600);
     EXPECT_EQ(City::CompletedCount(), 3);
     Drive::Driver().Run("expect text \"PLAY\" \n expect no text \"NEXT WORLD\"");
-    Preferences::Reload();  // the count is in the file at once, as a crash must not lose it
+    // The count is on its way to the file at once, as a crash must not lose it.
+    SaveController::WaitForPendingWrite();
+    Preferences::Reload();
     EXPECT_EQ(City::CompletedCount(), 3);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/widgets/tutorial_overlay.h"
+#include "core/save/save_controller.h"
 #include "drive/driver.h"
 #include "engine/canvas/events/event_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -86,6 +87,7 @@ TEST_F(Tutorials, PlaysThroughAHighlightedTargetAndIsRememberedAfterARestart) {
     EXPECT_EQ(Time::Scale(), 2.0f);
 
     Preferences::Save();
+    Corvane::SaveController::WaitForPendingWrite();  // once the save is loaded, its thread writes them
     DestroyNow(Controller().GetObject());
     Preferences::Reload();
     EXPECT_EQ(Stored(), R"({"Items":["TutorialIntroduce"]})");

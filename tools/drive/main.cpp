@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -32,10 +34,22 @@ std::string ReadScript(const std::string& name) {
     return std::move(*script);
 }
 
-std::uint64_t ParseSeed(const std::string& text) {
-    const std::optional<std::uint64_t> seed = Drive::ToNumber<std::uint64_t>(text);
-    if (!seed) throw FatalError(fmt::format("--seed: \"{}\" is not a whole number from 0 up", text));
-    return *seed;
+std::uint64_t ParseNumber(std::string_view option, const std::string& text) {
+    const std::optional<std::uint64_t> number = Drive::ToNumber<std::uint64_t>(text);
+    if (!number) throw FatalError(fmt::format("{}: \"{}\" is not a whole number from 0 up", option, text));
+    return *number;
+}
+
+// For tests of what a crash leaves: the process ends as if killed right after this many files were written.
+std::atomic<std::uint64_t> writesBeforeKill = 0;
+
+void CountWrite(const std::filesystem::path& /*file*/) {
+    if (--writesBeforeKill == 0) std::raise(SIGKILL);
+}
+
+void KillAfterWrites(std::uint64_t count) {
+    writesBeforeKill = count;
+    if (count > 0) Files::SetReplacedListener(&CountWrite);
 }
 
 void StartGame() {
@@ -62,14 +76,17 @@ int main(int argumentCount, char** arguments) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     return Application::Main([&] {
         std::string seed = "1";
+        std::string killAfter = "0";
         std::string scriptName;
         const LaunchOptions::Extra extras[] = {
             {"--seed", "The seed of the random numbers", &seed},
+            {"--kill-after-write", "Ends as if killed right after the Nth file written, 0 for never", &killAfter},
             {"SCRIPT", "The script's file, or - for standard input", &scriptName},
         };
         const auto options = LaunchOptions::Parse(argumentCount, arguments, Description(), extras);
         if (!options) return;
         options->Apply();
-        RunScript(scriptName, ParseSeed(seed));
+        KillAfterWrites(ParseNumber("--kill-after-write", killAfter));
+        RunScript(scriptName, ParseNumber("--seed", seed));
     });
 }

@@ -5,11 +5,14 @@
 #include "core/save/background_writer.h"
 #include "core/save/save_wrappers.h"
 #include "core/save/serializer.h"
+#include "core/timing/steady_calendar.h"
 #include "core/utilities/io_utils.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/log.h"
+#include "engine/scene/maths.h"
 #include "engine/scene/object.h"
+#include "engine/storage/preferences.h"
 
 namespace Corvane {
 
@@ -25,6 +28,11 @@ namespace {
 
 std::optional<GlobalSave> globalSave;      // empty until the save is loaded
 std::atomic<bool> isSaveRequired = false;  // the writer's thread sets it again when a write fails
+
+// The copy of the preferences in the save, and the number of the write that both carry. Neither name may change.
+constexpr std::string_view kPreferencesRecord = "preferences";
+constexpr std::string_view kGenerationKey = "SaveGeneration";
+int generation = 0;
 
 // Made at first use, so that at exit it finishes its write before the statics that the write needs are gone.
 BackgroundWriter& Writer() {
@@ -47,6 +55,20 @@ bool WriteSaveFile(BaseSaveWrapper& wrapper, const GlobalSave& save) {
     isSaveRequired = true;
     Log::Error("[Save Controller]: The game could not be saved.");
     return false;
+}
+
+// The save first: until the preferences follow, its copy of them is the newer.
+void WriteBoth(BaseSaveWrapper& wrapper, const GlobalSave& save, const std::optional<std::string>& preferences) {
+    if (!WriteSaveFile(wrapper, save) || !preferences) return;
+    if (!Preferences::WriteText(*preferences)) isSaveRequired = true;
+}
+
+// A crash between the two writes leaves the preferences one write behind the save.
+void CatchUpPreferences(const GlobalSave& save) {
+    const SavedDataContainer* copy = save.Find(StringHash(kPreferencesRecord));
+    if (copy && Preferences::AdoptIfNewer(copy->json, kGenerationKey)) {
+        Log::Warning("[Save Controller]: The preferences were older than the save, and were taken from it.");
+    }
 }
 
 Routine AutoSave(float delay) {
@@ -79,9 +101,12 @@ void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTim
         Log::Info("[Save Controller]: Created clear save!");
     } else if (!globalSave) {
         globalSave.emplace(IdleWrapper().Load(SAVE_FILE_NAME)).Init(time);
+        CatchUpPreferences(*globalSave);
         Log::Info("[Save Controller]: Save is loaded!");
         OnSaveLoaded();
     }
+    generation = Preferences::GetInt(kGenerationKey);
+    Preferences::SetWriter([] { Save(); });
 
     if (autoSaveDelay > 0.0f) receiver.StartRoutine(AutoSave(autoSaveDelay));
 }
@@ -113,15 +138,25 @@ void SaveController::MarkAsSaveIsRequired() {
 }
 
 void SaveController::Save(bool forceSave, bool useThreads) {
-    if (!globalSave || !(forceSave || isSaveRequired)) return;
+    if (!globalSave) return;
+    OnBeforeSave();
+    if (!(forceSave || isSaveRequired || Preferences::HasChanges())) return;
 
+    SteadyCalendar::Store();
+    generation = SaturatingAdd(generation, 1);  // the file may hold any number
+    Preferences::SetInt(kGenerationKey, generation);
+    std::optional<std::string> preferences = Preferences::TakeText();
+    if (preferences) globalSave->Container(StringHash(kPreferencesRecord)).json = *preferences;
     globalSave->Flush(true);
     isSaveRequired = false;  // before the write, which may set it again
     const std::shared_ptr<BaseSaveWrapper> wrapper = BaseSaveWrapper::ActiveWrapper();
     if (useThreads && wrapper->UseThreads()) {
-        Writer().Request([wrapper, stored = globalSave->StoredPart()] { WriteSaveFile(*wrapper, stored); });
-    } else if (!WriteSaveFile(IdleWrapper(), *globalSave)) {
-        return;
+        Writer().Request([wrapper, stored = globalSave->StoredPart(), preferences = std::move(preferences)] {
+            WriteBoth(*wrapper, stored, preferences);
+        });
+    } else {
+        WriteBoth(IdleWrapper(), *globalSave, preferences);
+        if (isSaveRequired) return;
     }
     Log::Info("[Save Controller]: Game is saved!");
 }
@@ -165,6 +200,7 @@ GlobalSave SaveController::GetGlobalSave() {
 
 void SaveController::UnloadStatic() {
     WaitForPendingWrite();
+    Preferences::SetWriter(nullptr);
     globalSave.reset();
     isSaveRequired = false;
     OnSaveLoaded.Clear();

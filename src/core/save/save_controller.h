@@ -8,6 +8,10 @@ namespace Corvane {
 
 // Keeps the game's progress in one save file. A service asks for its record by a key, changes it in place and marks the
 // save; the whole file is then written when focus is lost, at the next auto-save, or when a save is forced.
+//
+// Once it is loaded it writes the preferences too, on the same thread and always right after the save, which holds a
+// copy of them. A purchase whose price is in one file and whose effect is in the other thus reaches the disk whole or
+// not at all: after a crash between the two writes, the copy in the save is the newer and takes their place.
 class SaveController {
 public:
     class TorvelCallbackReciever;
@@ -15,6 +19,9 @@ public:
     static constexpr std::string_view SAVE_FILE_NAME = "save";
 
     static inline Event<> OnSaveLoaded;
+    // Raised on the main thread before every write, for services that keep their state in the preferences only
+    // now and then: they put it there, so that it is written with the rest.
+    static inline Event<> OnBeforeSave;
 
     // `autoSaveDelay` is in scaled seconds, with 0 for no auto-save. With `clearSave` the file is not read. The play
     // clock starts at `overrideTime`, or at the engine's time for -1.
@@ -39,7 +46,8 @@ public:
     }
 
     static void MarkAsSaveIsRequired();
-    // Writes the file if it is marked, or forced. A write that fails is logged and marks the save again.
+    // Writes the file, and the preferences after it, if the save is marked, the preferences have changed, or the
+    // save is forced. A write that fails is logged and marks the save again.
     static void Save(bool forceSave = false, bool useThreads = true);
     // Returns once the file holds what was last saved.
     static void WaitForPendingWrite();

@@ -1,5 +1,6 @@
 #include "economy/currencies/currency_controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/save/save_controller.h"
@@ -21,6 +22,8 @@ void AttachSave(Currency& currency) {
     auto* save = SaveController::GetSaveObject<Currency::Save>(key);
     if (!save) throw FatalError("The \"Currencies\" module must come after \"Save Controller\".");
     if (save->amount == Currency::Save::kNeverSaved) save->amount = currency.DefaultAmount();
+    // Every seller checks the balance first, so one below 0 is not one that the game wrote.
+    save->amount = std::max(save->amount, 0);
     currency.SetSave(save);
 }
 

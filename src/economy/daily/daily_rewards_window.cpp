@@ -1,5 +1,7 @@
 #include "economy/daily/daily_rewards_window.h"
 
+#include <algorithm>
+
 #include "economy/daily/daily_reward_item.h"
 #include "economy/hub/main.h"
 #include "engine/scene/calendar.h"
@@ -38,12 +40,27 @@ void DailyRewardsWindow::OnEnable() {
     if (hasStarted) ApplyValues();
 }
 
+// A sign-up time that cannot be read, or that lies ahead (from a clock that was once set ahead), would hold every day
+// back for good. It is set anew, so that the latest day claimed is today: no day comes twice, and the next one comes a
+// day later.
 int DailyRewardsWindow::GetDaysSinceSignUp() const {
     const DateTime now = Calendar::LocalNow();
     const std::string stored = Preferences::GetString(kSignUpKey);
-    if (stored.empty()) Preferences::SetString(kSignUpKey, ToLocalText(now));
-    const DateTime signUp = DateTime::ParseIso(stored).value_or(now);
-    return static_cast<int>((now.ticks - signUp.ticks) / DateTime::kTicksPerDay) + 1;
+    const std::optional<DateTime> signUp = DateTime::ParseIso(stored);
+    if (stored.empty() || !signUp || *signUp > now) {
+        const DateTime anew = now.AddSeconds(-86'400.0 * std::max(LatestClaimedDay() - 1, 0));
+        Preferences::SetString(kSignUpKey, ToLocalText(anew));
+        return static_cast<int>((now.ticks - anew.ticks) / DateTime::kTicksPerDay) + 1;
+    }
+    return static_cast<int>((now.ticks - signUp->ticks) / DateTime::kTicksPerDay) + 1;
+}
+
+int DailyRewardsWindow::LatestClaimedDay() const {
+    int latest = 0;
+    for (const RewardData& reward : rewards) {
+        if (IsDailyRewardClaimed(reward.day)) latest = std::max(latest, reward.day);
+    }
+    return latest;
 }
 
 bool DailyRewardsWindow::IsDailyRewardClaimed(int day) const {

@@ -28,6 +28,7 @@ public:
 
     // 1 for the first 24 hours. The first call signs the player up.
     int GetDaysSinceSignUp() const;
+    int LatestClaimedDay() const;
     bool IsDailyRewardReadyToCollect(int day) const { return GetDaysSinceSignUp() >= day; }
     bool IsDailyRewardClaimed(int day) const;
     // Only records the claim.

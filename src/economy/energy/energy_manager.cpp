@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/timing/steady_calendar.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
 #include "platform/ads/ads_manager.h"
@@ -34,7 +35,7 @@ void EnergyManager::OnStart() {
 bool EnergyManager::UseEnergy(int amount) {
     if (currentEnergy < amount) return false;
     currentEnergy -= amount;
-    if (currentEnergy < config.maxEnergy && nextRefillTime <= Calendar::UtcNow()) StartInterval();
+    if (currentEnergy < config.maxEnergy && nextRefillTime <= SteadyCalendar::UtcNow()) StartInterval();
     Save();
     return true;
 }
@@ -77,10 +78,12 @@ Routine EnergyManager::CheckEverySecond() {
     }
 }
 
-// However long the player was away, that counts as one step.
+// However long the player was away, that counts as one step. At the calendar's end no interval fits, and a step each
+// second would be one whenever it was asked.
 void EnergyManager::CheckTimer() {
     BoundRefillTime();
-    if (currentEnergy >= config.maxEnergy || Calendar::UtcNow() < nextRefillTime) return;
+    const DateTime now = SteadyCalendar::UtcNow();
+    if (currentEnergy >= config.maxEnergy || now < nextRefillTime || !IntervalFitsAfter(now)) return;
     currentEnergy = std::min(SaturatingAdd(currentEnergy, config.refillAmount), config.maxEnergy);
     StartInterval();
     Save();
@@ -88,20 +91,24 @@ void EnergyManager::CheckTimer() {
     AudioController::PlaySound(AudioController::GetAudioClips().AcquireEnergy);
 }
 
+bool EnergyManager::IntervalFitsAfter(DateTime time) const {
+    return time.AddSeconds(config.refillTimeMinutes * 60.0).SecondsSince(time) >= config.refillTimeMinutes * 60.0;
+}
+
 void EnergyManager::StartInterval() {
-    nextRefillTime = Calendar::UtcNow().AddSeconds(config.refillTimeMinutes * 60.0);
+    nextRefillTime = SteadyCalendar::UtcNow().AddSeconds(config.refillTimeMinutes * 60.0);
 }
 
 // A refill is due one interval from now at the latest. One stored further ahead, or left there by a clock that was
 // put back, would hold the energy back for years.
 void EnergyManager::BoundRefillTime() {
-    nextRefillTime = std::min(nextRefillTime, Calendar::UtcNow().AddSeconds(config.refillTimeMinutes * 60.0));
+    nextRefillTime = std::min(nextRefillTime, SteadyCalendar::UtcNow().AddSeconds(config.refillTimeMinutes * 60.0));
 }
 
 // Spending never goes below 0, so a stored amount below it is not one that the game wrote.
 void EnergyManager::Load() {
     currentEnergy = std::max(Preferences::GetInt(kEnergyKey, config.maxEnergy), 0);
-    nextRefillTime = DateTime::ParseIso(Preferences::GetString(kRefillTimeKey)).value_or(Calendar::UtcNow());
+    nextRefillTime = DateTime::ParseIso(Preferences::GetString(kRefillTimeKey)).value_or(SteadyCalendar::UtcNow());
     BoundRefillTime();
 }
 

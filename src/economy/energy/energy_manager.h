@@ -50,6 +50,7 @@ private:
     Routine CheckEverySecond();
     void CheckTimer();
     void StartInterval();
+    bool IntervalFitsAfter(DateTime time) const;
     void BoundRefillTime();
     void Load();
     void Save() const;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/timing/steady_calendar.h"
 #include "economy/energy/energy_manager.h"
 #include "engine/canvas/text/text.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 std::string TimerText(const EnergyManager& energy) {
     if (energy.CurrentEnergy() >= energy.config.maxEnergy) return "";
-    const double secondsLeft = energy.NextRefillTime().SecondsSince(Calendar::UtcNow());
+    const double secondsLeft = energy.NextRefillTime().SecondsSince(Corvane::SteadyCalendar::UtcNow());
     if (secondsLeft <= 0.0) return "Refilling soon...";
     const auto seconds = static_cast<std::int64_t>(secondsLeft);
     return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);

@@ -60,8 +60,9 @@ void Inventory::Remove(const std::vector<ItemStack>& items) {
     for (const ItemStack& stack : items) Remove(stack.Id(), stack.Amount());
 }
 
+// Nothing is spent below none, so a stored amount below 0 is not one that the game wrote.
 void Inventory::AddInitialize(const std::vector<ItemStack>& items) {
-    for (const ItemStack& stack : items) Store(stack.Id(), stack.Amount());
+    for (const ItemStack& stack : items) Store(stack.Id(), std::max(stack.Amount(), 0));
 }
 
 std::shared_ptr<ItemStack> Inventory::GetItem(int id) const {

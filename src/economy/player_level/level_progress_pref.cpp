@@ -167,10 +167,11 @@ LevelProgressPref::TrackPoint LevelProgressPref::PointAt(int index) const {
     return {rewards[index].Wave(), rewards[index].Zone()};
 }
 
+// Neither falls, so values below a new record's come from an edited one.
 void LevelProgressPref::Restore(const SaveData& saved) {
-    currentLv = saved.cl;
-    ownedExp = saved.oe;
-    pointLevelup = SaturatingAdd(saved.cl, 1);
+    currentLv = std::max(saved.cl, 0);
+    ownedExp = std::max(saved.oe, 0);
+    pointLevelup = SaturatingAdd(currentLv, 1);
     for (std::size_t index = 0; index < rewards.size(); ++index) {
         rewards[index].SetClaim(index < saved.cls.size() && saved.cls[index].isSet);
     }

@@ -28,6 +28,10 @@ void CurrencyReward::Init() {
     }
 }
 
+void CurrencyReward::OnCreate() {
+    SaveController::OnBeforeSave.Add(this, &CurrencyReward::PayAllClouds);
+}
+
 void CurrencyReward::ApplyReward() {
     if (!spawnCurrencyCloud) return Pay();
 
@@ -40,7 +44,7 @@ void CurrencyReward::ApplyReward() {
 void CurrencyReward::OnFocusChanged(bool hasFocus) {
     if (hasFocus || unpaidClouds == 0) return;
     PayAllClouds();
-    SaveController::Save(true, false);
+    SaveController::Save(true);
 }
 
 void CurrencyReward::Pay() const {

@@ -12,7 +12,8 @@ class Text;
 
 namespace Corvane {
 
-// Amounts of currency, paid at once or when the first icon of a cloud lands. A cloud that is cut short still pays.
+// Amounts of currency, paid at once or when the first icon of a cloud lands. A cloud that is cut short still pays, and
+// so does one that is still flying when the game is saved, as the offer's mark is in that save.
 class CurrencyReward : public Reward {
 public:
     struct CurrencyData {
@@ -35,6 +36,7 @@ public:
     void Init() override;
     void ApplyReward() override;
 
+    void OnCreate() override;
     void OnFocusChanged(bool hasFocus) override;
     void OnDestroy() override { PayAllClouds(); }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/save/save_controller.h"
+#include "core/timing/steady_calendar.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/text/text.h"
 #include "platform/audio/audio_controller.h"
@@ -36,7 +37,7 @@ void TimerRewardsHolder::OnCreate() {
 
 void TimerRewardsHolder::OnFrame() {
     // A start in the future, from a clock that was put back or a damaged save, would make the wait longer than itself.
-    timerStartTime = std::min(timerStartTime, Calendar::LocalNow());
+    timerStartTime = std::min(timerStartTime, SteadyCalendar::LocalNow());
     const bool isAvailable = IsAvailable();
     button->SetInteractable(isAvailable);
     if (isAvailable) {
@@ -47,7 +48,7 @@ void TimerRewardsHolder::OnFrame() {
 }
 
 double TimerRewardsHolder::SecondsLeft() const {
-    return timerDurationInMinutes * 60.0 - Calendar::LocalNow().SecondsSince(timerStartTime);
+    return timerDurationInMinutes * 60.0 - SteadyCalendar::LocalNow().SecondsSince(timerStartTime);
 }
 
 void TimerRewardsHolder::ShowCountdown() {
@@ -63,7 +64,7 @@ void TimerRewardsHolder::OnButtonClicked() {
     Haptic::Play(Haptic::HAPTIC_LIGHT);
     AudioController::PlaySound(AudioController::GetAudioClips().buttonSound);
 
-    timerStartTime = Calendar::LocalNow();
+    timerStartTime = SteadyCalendar::LocalNow();
     save->SetValue(timerStartTime.ticks);
     ApplyRewards();
     SaveController::MarkAsSaveIsRequired();

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/timing/steady_calendar.h"
 #include "economy/currencies/currency_controller.h"
 #include "economy/unlockers/coin_fly_to_ui.h"
 #include "engine/canvas/controls/button.h"
@@ -30,14 +31,16 @@ void RewardedAdRealtime::OnFrame() {
 
 void RewardedAdRealtime::UpdateUI() {
     // No wait is longer than the cooldown, whatever a clock that was put back or a damaged file says.
-    nextAvailableTime = std::min(nextAvailableTime, Calendar::UtcNow().AddSeconds(cooldownHours * 3600.0));
-    isWaiting = Calendar::UtcNow() < nextAvailableTime;
+    nextAvailableTime = std::min(nextAvailableTime, SteadyCalendar::UtcNow().AddSeconds(cooldownHours * 3600.0));
+    // At the calendar's end no cooldown fits after a video, which must not make every tap pay.
+    isWaiting = SteadyCalendar::UtcNow() < nextAvailableTime || nextAvailableTime.ticks == DateTime::kLastTick;
     watchAdButton->SetInteractable(true);
     timerText->SetText(isWaiting ? TimeLeft() : "Watch Ad");
 }
 
 std::string RewardedAdRealtime::TimeLeft() const {
-    const auto seconds = static_cast<std::int64_t>(std::max(nextAvailableTime.SecondsSince(Calendar::UtcNow()), 0.0));
+    const auto seconds =
+        static_cast<std::int64_t>(std::max(nextAvailableTime.SecondsSince(SteadyCalendar::UtcNow()), 0.0));
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
@@ -49,10 +52,10 @@ void RewardedAdRealtime::OnWatchAdClicked() {
 void RewardedAdRealtime::OnVideoEnded(bool isRewardDue) {
     if (!isRewardDue) return ShowLockBarNotify("Please try again later!");
 
-    nextAvailableTime = Calendar::UtcNow().AddSeconds(cooldownHours * 3600.0);
+    nextAvailableTime = SteadyCalendar::UtcNow().AddSeconds(cooldownHours * 3600.0);
     Preferences::SetString(kNextAdTimeKey, nextAvailableTime.ToIso());
-    Preferences::Save();
     CurrencyController::Add(CurrencyType::Coins, coinsAmount);
+    Preferences::Save();  // with the coins
     coinFlyToUI->SpawnCoins(GetTransform());
     UpdateUI();
 }

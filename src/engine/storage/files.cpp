@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 
 #include "engine/scene/log.h"
@@ -12,6 +13,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<void (*)(const fs::path&)> replacedListener = nullptr;
 
 [[noreturn]] void ThrowLastError() {
     throw std::system_error(errno, std::generic_category());
@@ -109,6 +112,7 @@ std::optional<std::string> Files::Read(const fs::path& file) {
 bool Files::Replace(const fs::path& file, std::string_view contents) {
     try {
         ReplaceOrThrow(file, contents);
+        if (const auto listener = replacedListener.load()) listener(file);
         return true;
     } catch (const std::system_error& error) {
         Log::Error("[Storage]: Cannot write {}: {}", file.string(), error.code().message());
@@ -131,4 +135,8 @@ bool Files::MoveAside(const fs::path& file, std::string_view reason) {
     }
     Log::Warning("[Storage]: {} is unreadable ({}) and was moved aside to {}", file.string(), reason, aside.string());
     return true;
+}
+
+void Files::SetReplacedListener(void (*listener)(const fs::path& file)) {
+    replacedListener = listener;
 }

@@ -21,4 +21,8 @@ public:
     // Renames a file that could not be understood to NAME.unreadable (or .unreadable-2, ...), so that the next
     // write does not destroy it. Logs a warning with the reason, or an error when it cannot be moved.
     static bool MoveAside(const std::filesystem::path& file, std::string_view reason);
+
+    // For tools that test what a sudden stop leaves behind: called on the writing thread after each file that
+    // Replace has put in place.
+    static void SetReplacedListener(void (*listener)(const std::filesystem::path& file));
 };

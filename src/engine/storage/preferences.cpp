@@ -24,13 +24,18 @@ struct Store {
 };
 
 std::optional<Store> loadedStore;
+std::function<void()> handedWriter;
 
 bool IsPlainValue(const Tree& value) {
     return value.is_number() || value.is_string();
 }
 
+std::filesystem::path FilePath() {
+    return DataFolder::Path() / "preferences.json";
+}
+
 Store Load() {
-    Store store{.file = DataFolder::Path() / "preferences.json"};
+    Store store{.file = FilePath()};
     if (!Files::Exists(store.file)) {
         return store;
     }
@@ -133,15 +138,51 @@ bool Preferences::Save() {
     if (!loadedStore || !loadedStore->hasChanges) {
         return true;
     }
-    Store& store = *loadedStore;
+    if (handedWriter) {
+        handedWriter();
+        return true;
+    }
+    const std::optional<std::string> text = TakeText();
+    if (!text) return false;
+    loadedStore->hasChanges = !WriteText(*text);
+    return !loadedStore->hasChanges;
+}
+
+void Preferences::SetWriter(std::function<void()> writer) {
+    handedWriter = std::move(writer);
+}
+
+bool Preferences::HasChanges() {
+    return loadedStore && loadedStore->hasChanges;
+}
+
+std::optional<std::string> Preferences::TakeText() {
+    Store& store = GetStore();
     if (store.isBlockedByUnreadableFile && Files::Exists(store.file) &&
         !Files::MoveAside(store.file, "it could not be read at the start")) {
-        return false;
+        return std::nullopt;
     }
     store.isBlockedByUnreadableFile = false;
-    const std::string text = store.values.dump(2, ' ', false, Tree::error_handler_t::replace) + "\n";
-    store.hasChanges = !Files::Replace(store.file, text);
-    return !store.hasChanges;
+    store.hasChanges = false;
+    return store.values.dump(2, ' ', false, Tree::error_handler_t::replace) + "\n";
+}
+
+bool Preferences::WriteText(std::string_view text) {
+    return Files::Replace(FilePath(), text);
+}
+
+bool Preferences::AdoptIfNewer(std::string_view text, std::string_view generationKey) {
+    Tree values = Tree::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!values.is_object() || !std::all_of(values.begin(), values.end(), IsPlainValue)) return false;
+    const auto generation = [generationKey](const Tree& tree) {
+        const auto found = tree.find(generationKey);
+        return found != tree.end() && found->is_number_integer() ? found->get<std::int64_t>() : std::int64_t{0};
+    };
+    Store& store = GetStore();
+    if (generation(values) <= generation(store.values)) return false;
+    store.values = std::move(values);
+    store.hasChanges = true;
+    return true;
 }
 
 void Preferences::Reload() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +26,22 @@ public:
     // A value of any kind written out as text, for tools. Empty for a missing key.
     static std::string GetAsText(std::string_view key);
 
-    // Writes the file if anything has changed. After a failure the changes are kept for the next attempt.
+    // Writes the file if anything has changed. After a failure the changes are kept for the next attempt. Once a
+    // writer has been handed over, Save calls it instead and reports true.
     static bool Save();
+
+    // For a caller that keeps the store together with other files, and so writes it itself: `writer` is called in
+    // place of each Save, and builds the file's text with TakeText and writes it with WriteText.
+    static void SetWriter(std::function<void()> writer);
+    static bool HasChanges();
+    // The whole store as its file holds it, after which the changes count as written. Empty while a file that could
+    // not be read is in the way.
+    static std::optional<std::string> TakeText();
+    // Puts a text from TakeText into the file. Any thread may call it.
+    static bool WriteText(std::string_view text);
+    // Takes the values of a text from TakeText in place of these, when its number under `generationKey` is the
+    // higher. They count as changed.
+    static bool AdoptIfNewer(std::string_view text, std::string_view generationKey);
 
     // Forgets what is in memory, so that the next use reads the file again.
     static void Reload();

@@ -1,5 +1,6 @@
 #include "gear/registry/save_load.h"
 
+#include "core/save/save_controller.h"
 #include "economy/items/inventory.h"
 #include "economy/player_level/level_progress_data.h"
 #include "engine/scene/log.h"
@@ -32,16 +33,23 @@ void SaveLoad::Load() {
     resources.RefreshChipMaterialPerHour();
     LoadRecord(inventoryKey, resources.GetInventory());
     LoadRecord(gearInventoryKey, resources.GetGearInventory());
+    // With every save, so that a price paid from the save file and the gear that it bought are written together.
+    if (!isInitialized) Corvane::SaveController::OnBeforeSave.Add(&PutRecords);
     isInitialized = true;
 }
 
 void SaveLoad::Save() {
     if (!isInitialized) return;
+    PutRecords();
+    Preferences::Save();
+}
+
+void SaveLoad::PutRecords() {
+    if (!isInitialized) return;
     GameResources& resources = GameResources::Instance();
     Preferences::SetString(levelProgression, resources.LevelProgress().SaveToJson());
     Preferences::SetString(inventoryKey, resources.GetInventory().SaveToJson());
     Preferences::SetString(gearInventoryKey, resources.GetGearInventory().SaveToJson());
-    Preferences::Save();
 }
 
 void SaveLoadListener::OnFocusChanged(bool hasFocus) {

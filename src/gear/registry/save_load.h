@@ -23,6 +23,9 @@ public:
     static void GameResourceLoaderLoad() {}
 
 private:
+    // Into the preferences, from where the save controller writes them with the rest.
+    static void PutRecords();
+
     static inline bool isInitialized = false;
 };
 

@@ -1,6 +1,7 @@
 #include "menu/city/building.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/save/save_controller.h"
 #include "economy/currencies/currency_controller.h"
@@ -9,19 +10,27 @@ using namespace Corvane;
 
 namespace {
 
-bool IsKnown(const CurrencyPrice& price) {
-    const auto currencies = CurrencyController::Currencies();
-    return std::ranges::find(currencies, price.currencyType, &Currency::GetCurrencyType) != currencies.end();
+bool IsSameCurrency(const CurrencyPrice& saved, const CurrencyPrice& own) {
+    return saved.currencyType == own.currencyType;
 }
 
 }  // namespace
 
-// A saved price in a currency that the game lacks comes from a damaged save, and could never be paid.
+// The prices that a building was first saved with hold, so that a new price list does not change one half paid. But a
+// saved list in other currencies than the building's own, or a saved price above its own, comes from a damaged or
+// edited save and could make the city impossible; so could a fill or a time outside their range.
 void Building::Initialise() {
     save = SaveController::GetSaveObject<BuildingSave>("Building" + _name);
-    if (save->CurrencyPrices.empty() || !std::ranges::all_of(save->CurrencyPrices, IsKnown)) {
+    if (!std::ranges::equal(save->CurrencyPrices, CurrencyPrices, IsSameCurrency)) {
         save->CurrencyPrices = CurrencyPrices;
     }
+    for (std::size_t i = 0; i < CurrencyPrices.size(); ++i) {
+        CurrencyPrice& saved = save->CurrencyPrices[i];
+        saved.price = std::clamp(saved.price, 0, std::max(CurrencyPrices[i].price, 0));
+        saved.currentFill = std::clamp(saved.currentFill, 0, saved.price);
+    }
+    const float timer = save->currentFillTimer;
+    save->currentFillTimer = std::isnan(timer) ? 0.0f : std::clamp(timer, 0.0f, std::max(fillTime, 0.0f));
 }
 
 bool Building::IsPlayerHasRecurce() const {

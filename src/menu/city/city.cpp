@@ -36,6 +36,12 @@ int City::CompletedCount() {
     return Preferences::GetInt(kCompletedKey);
 }
 
+// The world in the save and the city's buildings decide; the count in the preferences follows them. It can stand apart
+// when one of the two files was set aside or edited, and would then hide the build button or never end the game.
+void City::StoreCompletedCount() const {
+    Preferences::SetInt(kCompletedKey, SaturatingAdd(LevelSave::Get().WorldIndex, IsFinished() ? 1 : 0));
+}
+
 int City::CurrentIndex() const {
     const auto isFinished = [](const Building& building) { return building.save && building.save->isUnlocked; };
     return static_cast<int>(std::ranges::find_if_not(buildings, isFinished) - buildings.begin());
@@ -52,6 +58,7 @@ void City::OnStart() {
     }
     UnlockNewBuilding(false);
     StoreIndex();
+    StoreCompletedCount();
 
     // The player has quit between the last building and the move.
     if (IsFinished() && !IsLastWorld()) OfferNextCity();
@@ -91,10 +98,8 @@ void City::OnBuildingCompleted() {
     StoreIndex();
     if (!IsFinished()) return UnlockNewBuilding(true);
 
-    // After a crash the same city can be finished twice. Counted twice, it would keep the last one from being built.
-    Preferences::SetInt(kCompletedKey, std::min(CompletedCount(), LevelSave::Get().WorldIndex) + 1);
-    // At once: the move to the next world is in the save file by the next level's end, and a crash after that must
-    // not lose the finished city.
+    StoreCompletedCount();
+    // At once, with the building that finished it.
     Preferences::Save();
     if (!IsLastWorld()) return OfferNextCity();
     UIMainMenu::Instance->ShowMenuButtons();

@@ -34,4 +34,5 @@ private:
     int CurrentIndex() const;
     void StoreIndex() const;
     void GoOnIfHeld();
+    void StoreCompletedCount() const;
 };

@@ -83,11 +83,17 @@ const ClaimEntry* GearClickClaimer::NextEntry() {
 }
 
 void GearClickClaimer::GenerateImg(Transform* con, float destroyDelay) {
-    const ClaimEntry* entry = NextEntry();
-    if (!entry) return;
-    for (std::size_t i = 0; i < PieceCount(*entry); ++i) {
-        ShowGear(entry->gearIMGs.at(i), entry->ranks[i], con, destroyDelay);
+    if (const ClaimEntry* entry = NextEntry()) ShowEntry(*entry, con, destroyDelay);
+}
+
+void GearClickClaimer::ShowLastClaimed(Transform* con, float destroyDelay) {
+    if (lastClaimedIndex >= 0 && lastClaimedIndex < std::ssize(claimSequence)) {
+        ShowEntry(claimSequence[lastClaimedIndex], con, destroyDelay);
     }
+}
+
+void GearClickClaimer::ShowEntry(const ClaimEntry& entry, Transform* con, float seconds) {
+    for (std::size_t i = 0; i < PieceCount(entry); ++i) ShowGear(entry.gearIMGs.at(i), entry.ranks[i], con, seconds);
 }
 
 void GearClickClaimer::ClaimNext() {
@@ -97,6 +103,7 @@ void GearClickClaimer::ClaimNext() {
     Log::Info("gear {0} {1}", entry->gearIDs.size(), entry->ranks.size());
     for (std::size_t i = 0; i < PieceCount(*entry); ++i) Grant(entry->gearIDs[i], entry->ranks[i]);
 
+    lastClaimedIndex = currentIndex;
     currentIndex = (currentIndex + 1) % static_cast<int>(claimSequence.size());
     Preferences::SetInt(kNextChestKey, currentIndex);
     SaveLoad::Save();  // or the store could be written with the chest gone and its gear missing

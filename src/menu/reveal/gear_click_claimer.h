@@ -52,6 +52,8 @@ public:
     void GenerateImg(Transform* con, float destroyDelay);
     // Grants that, and moves on.
     void ClaimNext();
+    // Shows what ClaimNext granted last.
+    void ShowLastClaimed(Transform* con, float destroyDelay);
     // Grants and shows that many different pieces.
     void ClaimChest(int itemCount, Transform* con);
     void OpenEnegry(int index);
@@ -63,6 +65,8 @@ private:
     void InitUnlockers();
     const ClaimEntry* NextEntry();
     void ShowGear(Sprite picture, int rank, Transform* con, float seconds);
+    void ShowEntry(const ClaimEntry& entry, Transform* con, float seconds);
 
     int currentIndex = 0;
+    int lastClaimedIndex = -1;  // none
 };

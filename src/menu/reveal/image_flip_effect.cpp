@@ -111,6 +111,7 @@ void ImageFlipEffect::HideEffect_Card() {
 }
 
 void ImageFlipEffect::ChestOpenPanel() {
+    GearClickClaimer::Instance->ClaimNext();
     isChestWaiting = true;
     OpenOverlay();
     ChestOpen->SetActive(false);
@@ -125,8 +126,7 @@ void ImageFlipEffect::ChestClaim() {
     ChestOpen->SetActive(true);
     ChestContainer->SetActive(true);
     ChestClosed->SetActive(false);
-    GearClickClaimer::Instance->GenerateImg(&ChestContainer->GetTransform(), showTime);
-    GearClickClaimer::Instance->ClaimNext();
+    GearClickClaimer::Instance->ShowLastClaimed(&ChestContainer->GetTransform(), showTime);
     CallAfter(showTime, {this, &ImageFlipEffect::HideEffect_Equip});
     AudioController::PlaySound(AudioController::GetAudioClips().chestOpen);
 }
@@ -137,11 +137,6 @@ void ImageFlipEffect::HideEffect_Equip() {
     ChestContainer->SetActive(false);
     CloseOverlay();
     if (PanelManager::instance) PanelManager::instance->UpgradeImageEquip();
-}
-
-// The chest has been paid for, and will not be offered again.
-void ImageFlipEffect::OnQuit() {
-    if (std::exchange(isChestWaiting, false)) GearClickClaimer::Instance->ClaimNext();
 }
 
 void ImageFlipEffect::Flip() {

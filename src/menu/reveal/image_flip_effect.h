@@ -34,15 +34,13 @@ public:
 
     // An upgrade with `IsChar`, else the ability cards.
     void PlayEffect(bool IsChar);
-    // Shows the closed chest, which waits for ChestClaim.
+    // Grants the gear of a chest that has been paid for, and shows it closed until ChestClaim opens it. The gear is
+    // granted at once, so that it is stored with the price.
     void ChestOpenPanel();
-    // Opens the waiting chest and grants its gear.
     void ChestClaim();
 
     void Flip();
     void FloatCard(RectTransform& card);
-
-    void OnQuit() override;
 
 private:
     void OpenOverlay();

@@ -76,6 +76,7 @@ void ExperienceUIController::BuildTrack() {
             levelUis.emplace_back(entry);
         } else if (entry.IsBought()) {
             entry.ShowBought(checkMark);
+            if (level.rewardType == ExperienceRewardType::AbllityUpg) KeepAbilitiesUnlocked();
         } else {
             Log::Info("[LEVEL AVAILABLE] Level {0} available for purchase. RewardType = {1}", level.Level,
                       EnumName(level.rewardType));
@@ -84,6 +85,11 @@ void ExperienceUIController::BuildTrack() {
         }
     }
     if (highestOnSale) StartRoutine(Tutorialbtn(highestOnSale));
+}
+
+// The entry's mark and the abilities are kept apart, and an older game could store the first without the second.
+void ExperienceUIController::KeepAbilitiesUnlocked() {
+    if (AbilityManager::Instance && !AbilityManager::AreUnlocked()) AbilityManager::Instance->GrantFirstLevels();
 }
 
 ProgressonLevelUi& ExperienceUIController::AddEntry(const ExperienceLevelData& level) {

@@ -69,6 +69,7 @@ private:
 
     // experience_track.cpp
     void BuildTrack();
+    void KeepAbilitiesUnlocked();
     ProgressonLevelUi& AddEntry(const ExperienceLevelData& level);
     const ObjectTemplate& HolderFor(ExperienceRewardType type) const;
     void UpgradeLevel(ProgressonLevelUi& entry) const;

@@ -38,9 +38,13 @@ void AbilityManager::LoadAbilityUpgradeStatus(int abilityIndex) {
 }
 
 void AbilityManager::SaveAbilityUpgradeStatus(int abilityIndex, int upgradeIndex) {
+    StoreAbilityUpgradeStatus(abilityIndex, upgradeIndex);
+    Preferences::Save();
+}
+
+void AbilityManager::StoreAbilityUpgradeStatus(int abilityIndex, int upgradeIndex) {
     Preferences::SetInt(fmt::format("Ability_{0}_Upgrade_{1}_IsBuy", abilityIndex, upgradeIndex), 1);
     Preferences::SetInt(PurchaseKey(abilityIndex), abilities.at(abilityIndex).CurrentBuy);
-    Preferences::Save();
 }
 
 void AbilityManager::OnUpgradeAbilityButtonClicked(int abilityIndex) {
@@ -64,15 +68,22 @@ void AbilityManager::OnUpgradeAbilityButtonClicked(int abilityIndex) {
 
 void AbilityManager::UnlockAllAbilitiesFirstTime(ProgressonLevelUi& cell, Sprite checkMark) {
     AudioController::PlaySound(AudioController::GetAudioClips().Yelsklevelup);
+    // The entry's mark first, so that the one write of the levels takes it along.
+    cell.MarkAsBought(checkMark);
+    GrantFirstLevels();
+    Log::Info("All abilities unlocked with first upgrade.");
+}
+
+void AbilityManager::GrantFirstLevels() {
     for (int i = 0; i < std::ssize(abilities); ++i) {
         if (abilities[i].CurrentBuy > 0) continue;
         abilities[i].SetBoughtLevels(1);
-        SaveAbilityUpgradeStatus(i, 0);
+        StoreAbilityUpgradeStatus(i, 0);
     }
     Preferences::SetInt(kUnlockKey, 1);
+    // Once, when all is in place: a save written half way would keep the abilities locked for good.
+    Preferences::Save();
     IsAbility = true;
-    Log::Info("All abilities unlocked with first upgrade.");
-    cell.MarkAsBought(checkMark);
 }
 
 void AbilityManager::CreateAbilityUI(Transform* uiContainer) {

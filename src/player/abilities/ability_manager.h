@@ -35,11 +35,15 @@ public:
 
     void LoadAbilityUpgradeStatus(int abilityIndex);
     void SaveAbilityUpgradeStatus(int abilityIndex, int upgradeIndex);
+    // The same, without writing.
+    void StoreAbilityUpgradeStatus(int abilityIndex, int upgradeIndex);
     // Buys the next level, if there is one and the player can pay for it.
     void OnUpgradeAbilityButtonClicked(int abilityIndex);
-    // The progression track's reward: plays its sound, gives level 1 to every ability that has none, and marks the
-    // track's entry as bought. The menu has taken its price.
+    // The progression track's reward: plays its sound, marks the track's entry as bought and gives level 1 to every
+    // ability that has none, all in one write. The menu has taken its price.
     void UnlockAllAbilitiesFirstTime(ProgressonLevelUi& cell, Sprite checkMark);
+    // The same without a sound or an entry: for a track entry that was paid for while the abilities were left locked.
+    void GrantFirstLevels();
 
     // Replaces the container's children with one cell for each ability.
     void CreateAbilityUI(Transform* uiContainer);

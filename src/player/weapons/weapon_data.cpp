@@ -1,5 +1,7 @@
 #include "player/weapons/weapon_data.h"
 
+#include <algorithm>
+
 #include "core/save/save_controller.h"
 #include "player/weapons/weapons_controller.h"
 
@@ -21,6 +23,7 @@ void WeaponData::AfterRead(Archive& archive) const {
 void WeaponData::Init() {
     save = SaveController::GetSaveObject<WeaponSave>("Weapon_" + id);
     save->UpgradeLevel = NearestLevel(save->UpgradeLevel);
+    save->CardsAmount = std::max(save->CardsAmount, 0);
 }
 
 const WeaponUpgrade* WeaponData::GetNextUpgrade() const {

@@ -1,5 +1,7 @@
 #include "run/experience/experience_controller.h"
 
+#include <algorithm>
+
 #include "core/save/save_controller.h"
 #include "engine/scene/log.h"
 #include "player/character_behaviour.h"
@@ -20,6 +22,12 @@ void ExperienceController::Init(ExperienceDatabase& experienceDatabase) {
     Log::Info("Experience Controller init called");
     database = &experienceDatabase;
     experienceDatabase.Init();
+
+    // Nothing takes experience away, so values below a new save's come from an edited one.
+    ExperienceSave& save = Save();
+    save.CurrentLevel = std::max(save.CurrentLevel, 1);
+    save.CurrentExperiencePoints = std::max(save.CurrentExperiencePoints, 0);
+    save.CollectedExperiencePoints = std::max(save.CollectedExperiencePoints, 0);
 }
 
 const ExperienceLevelData& ExperienceController::CurrentLevelData() {

@@ -1,5 +1,7 @@
 #include "run/levels/level_controller.h"
 
+#include <algorithm>
+
 #include "core/utilities/core_extensions.h"
 #include "economy/currencies/currency_controller.h"
 #include "enemies/enemy_controller.h"
@@ -60,11 +62,13 @@ void LevelController::Init() {
 }
 
 // The city never moves past the last world, so a world beyond it comes from a damaged save. It stands for the world
-// that it wraps to, which is the one played anyway, so that the next world's index does not overflow.
+// that it wraps to, which is the one played anyway, so that the next world's index does not overflow. A level beyond
+// the world's last would be a random one, never the last that leads on, so it stands for the last.
 void LevelController::TurnToSavedLevel() {
     LevelSave& save = LevelSave::Get();
     save.WorldIndex = std::max(save.WorldIndex, 0) % GetLevelsDatabase().GetWorldsAmount();
-    save.LevelIndex = std::max(save.LevelIndex, 0);
+    const int levels = static_cast<int>(GetLevelsDatabase().GetWorld(save.WorldIndex).levels.size());
+    save.LevelIndex = std::clamp(save.LevelIndex, 0, std::max(levels - 1, 0));
     state.currentLevelData = &GetLevelsDatabase().GetLevel(save.WorldIndex, save.LevelIndex);
 }
 

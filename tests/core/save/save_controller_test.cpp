@@ -5,6 +5,7 @@
 #include "core/save/save_presets.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 
@@ -116,6 +117,49 @@ TEST(SaveController, AnUnreadableRecordGetsItsDefaultsAndCostsNoOther) {
     EXPECT_EQ(SaveController::CurrentRecord("older"), R"({"world":4})");
     SaveController::GetSaveObject<Progress>("older");
     EXPECT_EQ(SaveController::CurrentRecord("older"), R"({"world":4,"level":1,"total":41})");
+}
+
+// A purchase whose price is in the save and whose effect is in the preferences, as the ability page makes one.
+void Buy(int price) {
+    Coins().SetValue(Coins().Value() - price);
+    Preferences::SetInt("Ability_5_Purchase", Preferences::GetInt("Ability_5_Purchase") + 1);
+    Preferences::Save();
+    SaveController::WaitForPendingWrite();
+}
+
+TEST(SaveController, PreferencesThatDidNotFollowTheSaveAreTakenFromIt) {
+    const fs::path preferences = DataFolder::Path() / "preferences.json";
+    SaveController::Init();
+    Coins().SetValue(1000);
+    Buy(100);
+    const std::string before = Files::Read(preferences).value();
+    Buy(200);
+
+    // As after a crash between the two writes.
+    Files::Replace(preferences, before);
+    SaveController::UnloadStatic();
+    Preferences::Reload();
+    const LogCapture log;
+    SaveController::Init();
+    EXPECT_EQ(Coins().Value(), 700);
+    EXPECT_EQ(Preferences::GetInt("Ability_5_Purchase"), 2);
+    EXPECT_TRUE(log.Has("taken from it"));
+    SaveNow();
+
+    // Preferences changed while the game was not running are as new as the copy, and kept.
+    SaveController::UnloadStatic();
+    Preferences::Reload();
+    Preferences::SetInt("Ability_5_Purchase", 9);
+    Preferences::Save();
+    SaveController::Init();
+    EXPECT_EQ(Preferences::GetInt("Ability_5_Purchase"), 9);
+
+    // So are the preferences when the save that holds their copy is gone, or older than that copy.
+    SaveController::UnloadStatic();
+    SaveController::DeleteSaveFile();
+    SaveController::Init();
+    EXPECT_EQ(Preferences::GetInt("Ability_5_Purchase"), 9);
+    EXPECT_EQ(Coins().Value(), 0);
 }
 
 TEST(SaveControllerThread, OnlyAMarkedSaveIsWrittenOnFocusLossAutoSaveAndQuit) {

@@ -1,14 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <future>
 #include <semaphore>
 #include <thread>
 
 #include "core/save/save_controller.h"
 #include "core/save/save_wrappers.h"
 #include "engine/scene/random.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
 #include "support/log_capture.h"
 
 using namespace Corvane;
@@ -28,6 +33,18 @@ public:
     std::counting_semaphore<> begun{0};
     std::counting_semaphore<> gate{0};
     std::vector<std::string> written;
+};
+
+// Holds the data folder's lock while it waits, as a write does while its file is synced.
+class LockingWrapper : public GatedWrapper {
+public:
+    bool Save(const GlobalSave& save, std::string_view fileName) override {
+        const int folder = open(DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY);
+        flock(folder, LOCK_EX);
+        const bool isSaved = GatedWrapper::Save(save, fileName);
+        close(folder);
+        return isSaved;
+    }
 };
 
 class SlowWrapper : public DefaultSaveWrapper {
@@ -109,6 +126,24 @@ TEST(SaveWriterThread, TheGameGoesOnDuringAWriteAndTheLastStateIsWrittenLast) {
     wrapper->gate.release(3);
     SaveController::WaitForPendingWrite();
     EXPECT_EQ(wrapper->written, (std::vector<std::string>{R"({"value":1})", R"({"value":3})"}));
+}
+
+TEST(SaveWriterThread, APreferenceSaveDoesNotWaitForTheSaveFile) {
+    const auto wrapper = std::make_shared<LockingWrapper>();
+    BaseSaveWrapper::ActiveWrapper() = wrapper;
+    SaveController::Init();
+    SaveGeneration(1, true);
+    wrapper->begun.acquire();
+
+    Preferences::SetInt("volume", 3);
+    std::future<bool> saved = std::async(std::launch::async, [] { return Preferences::Save(); });
+    EXPECT_EQ(saved.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+    wrapper->gate.release(2);
+    saved.wait();
+    SaveController::WaitForPendingWrite();
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("volume"), 3);
+    EXPECT_EQ(wrapper->written.size(), 2U);
 }
 
 TEST(SaveWriterThread, TheProgramDoesNotExitWhileAWriteIsPending) {
