@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text/text.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "platform/audio/audio_controller.h"
@@ -10,9 +12,11 @@
 #include "player/body/base_character_graphics.h"
 #include "player/characters/characters_controller.h"
 #include "player/common/healthbar_behaviour.h"
+#include "player/common/hit_feedback.h"
 #include "player/range_fixture.h"
 #include "run/pages/ui_game.h"
 #include "support/matchers.h"
+#include "tween/floating_texts/floating_text_base_behavior.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;
@@ -41,6 +45,24 @@ Vector3 VelocityUnder(Vector3 input) {
     const Vector3 before = Player().GetTransform().Position();
     RunSeconds(0.25f);
     return (Player().GetTransform().Position() - before) * 4.0f;
+}
+
+// Where a rectangle of the interface is drawn on the screen, in pixels.
+Rect OnScreen(const RectTransform& rect, Rect local) {
+    const Camera& camera = *Camera::Main();
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    for (const Vector2 corner :
+         {local.Min(), local.Max(), Vector2(local.x, local.Max().y), Vector2(local.Max().x, local.y)}) {
+        const Vector3 point = camera.WorldToScreenPoint(rect.TransformPoint(Vector3(corner, 0.0f)));
+        low = glm::min(low, Vector2(point));
+        high = glm::max(high, Vector2(point));
+    }
+    return Rect::FromCorners(low, high);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
 }
 
 }  // namespace
@@ -148,5 +170,36 @@ TEST(Character, KeepsItsGunThroughEveryLookAndAJump) {
             EXPECT_TRUE(gun->IsActiveInHierarchy()) << stage.prefab.Name();
             EXPECT_TRUE(IsNear(gun->GetTransform().LocalScale(), kOne));
         }
+    }
+}
+
+TEST(Character, DamageNumbersThatLandTogetherStandApartAndOffThePlayersHealth) {
+    StartRange({kFarAway});
+    const HealthbarBehaviour& bar = *Player().GetHealthbarBehaviour();
+    const Vector3 overTheBar = bar.GetTransform().Position();
+    const Vector3 wound = Player().GetTransform().Position() + kUp * 3.75f;
+
+    // Hits on the player, and a burst on an enemy that stands in front of it.
+    for (const auto& [kind, place, count] : {std::tuple{"PlayerHit", wound, 3}, std::tuple{"Hit", overTheBar, 4}}) {
+        SCOPED_TRACE(kind);
+        std::vector<FloatingTextBaseBehavior*> numbers;
+        for (int index = 0; index < count; ++index) {
+            numbers.push_back(ShowDamageNumber(kind, 20.0f + static_cast<float>(index) * 4.0f, place));
+            ASSERT_NE(numbers.back(), nullptr);
+        }
+        RunSeconds(0.36f);  // settled
+
+        std::vector<Rect> drawn{OnScreen(RectOf(bar), RectOf(bar).GetRect()),
+                                OnScreen(RectOf(*bar.healthText), RectOf(*bar.healthText).GetRect())};
+        for (const FloatingTextBaseBehavior* number : numbers) {
+            ASSERT_TRUE(number->GetObject().IsActiveInHierarchy());
+            drawn.push_back(OnScreen(RectOf(*number->textRef), number->textRef->TextBounds()));
+        }
+        for (std::size_t first = 0; first < drawn.size(); ++first) {
+            for (std::size_t second = std::max<std::size_t>(first + 1, 2); second < drawn.size(); ++second) {
+                EXPECT_FALSE(Overlap(drawn[first], drawn[second])) << first << " and " << second;
+            }
+        }
+        RunSeconds(1.0f);
     }
 }
