@@ -16,6 +16,7 @@
 #include "player/range_fixture.h"
 #include "run/pages/ui_game.h"
 #include "support/matchers.h"
+#include "support/on_screen.h"
 #include "tween/floating_texts/floating_text_base_behavior.h"
 
 using namespace Corvane;
@@ -45,24 +46,6 @@ Vector3 VelocityUnder(Vector3 input) {
     const Vector3 before = Player().GetTransform().Position();
     RunSeconds(0.25f);
     return (Player().GetTransform().Position() - before) * 4.0f;
-}
-
-// Where a rectangle of the interface is drawn on the screen, in pixels.
-Rect OnScreen(const RectTransform& rect, Rect local) {
-    const Camera& camera = *Camera::Main();
-    Vector2 low(std::numeric_limits<float>::max());
-    Vector2 high(std::numeric_limits<float>::lowest());
-    for (const Vector2 corner :
-         {local.Min(), local.Max(), Vector2(local.x, local.Max().y), Vector2(local.Max().x, local.y)}) {
-        const Vector3 point = camera.WorldToScreenPoint(rect.TransformPoint(Vector3(corner, 0.0f)));
-        low = glm::min(low, Vector2(point));
-        high = glm::max(high, Vector2(point));
-    }
-    return Rect::FromCorners(low, high);
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
 }
 
 }  // namespace
@@ -189,8 +172,7 @@ TEST(Character, DamageNumbersThatLandTogetherStandApartAndOffThePlayersHealth) {
         }
         RunSeconds(0.36f);  // settled
 
-        std::vector<Rect> drawn{OnScreen(RectOf(bar), RectOf(bar).GetRect()),
-                                OnScreen(RectOf(*bar.healthText), RectOf(*bar.healthText).GetRect())};
+        std::vector<Rect> drawn{OnScreen(RectOf(bar)), OnScreen(RectOf(*bar.healthText))};
         for (const FloatingTextBaseBehavior* number : numbers) {
             ASSERT_TRUE(number->GetObject().IsActiveInHierarchy());
             drawn.push_back(OnScreen(RectOf(*number->textRef), number->textRef->TextBounds()));
