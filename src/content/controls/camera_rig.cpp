@@ -15,8 +15,9 @@ struct FramingSettings {
     float widestFieldOfView = 60.0f;
     float topBand = 0.0f;
     float gateHeight = 0.0f;
+    float behindSpawn = 0.0f;
 
-    FIELDS(furthestLookAhead, widestFieldOfView, topBand, gateHeight)
+    FIELDS(furthestLookAhead, widestFieldOfView, topBand, gateHeight, behindSpawn)
 };
 
 struct CameraRigSettings {
@@ -66,5 +67,6 @@ CameraController& BuildCameraRig() {
     framing.widestFieldOfView = settings.framing.widestFieldOfView;
     framing.topBand = settings.framing.topBand;
     framing.gateHeight = settings.framing.gateHeight;
+    framing.behindSpawn = settings.framing.behindSpawn;
     return controller;
 }

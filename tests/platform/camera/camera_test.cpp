@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "platform/camera/preview_camera.h"
+#include "run/levels/room_data.h"
 #include "run/rooms/active_room.h"
 #include "run/rooms/exit_point_behaviour.h"
 #include "run/rooms/room_framing.h"
@@ -125,6 +126,23 @@ TEST_F(CameraRigTest, TheViewLooksAheadThenWidensWhileTheFarEndOfTheRoomWouldSta
 
     player->SetPosition({3, 0, 25});
     EXPECT_LT(gateInView(), clear);
+    EXPECT_FLOAT_EQ(lookAhead(), 0.0f);
+
+    // Entered at its near end, a short room shows no floor behind that.
+    static LevelSystem::RoomData room;
+    room.spawnPoint = {0, 0, 20};
+    LevelSystem::ActiveRoom::SetRoomData(room);
+    const Vector3 nearEnd = room.spawnPoint - kForward * framing.behindSpawn;
+    const auto nearEndInView = [&] {
+        RunFrames();
+        return CameraController::MainCamera()->WorldToViewportPoint(nearEnd).y;
+    };
+    player->SetPosition(room.spawnPoint + kForward);
+    EXPECT_NEAR(nearEndInView(), 0.0f, 0.002f);
+    EXPECT_GT(lookAhead(), 0.5f);
+    EXPECT_LT(gateInView(), clear);
+    player->SetPosition(room.spawnPoint + kForward * 10.0f);
+    EXPECT_LT(nearEndInView(), 0.0f);
     EXPECT_FLOAT_EQ(lookAhead(), 0.0f);
 
     player->SetPosition({0, 0, -60});
