@@ -139,10 +139,17 @@ TEST(Abilities, StormsFallOnEnemiesStrikeAndBlowOver) {
     StartRun();
     Manager().ApplyAbility(AbilityName::Freeze);
     Manager().ApplyAbility(AbilityName::Storm);
+    ASSERT_TRUE(RunUntil([] { return Scene::FindComponent<StormAbility>() != nullptr; }, 1.0f));
+    const Ref<StormAbility> first = *Scene::FindComponent<StormAbility>();
+    const auto opacity = [&first] { return first->cloud->Properties().GetFloat(ShaderProperty::kAlpha); };
+    EXPECT_LT(opacity(), 0.05f) << "high in the sky, near the camera, it would hide the room";
+
     ASSERT_TRUE(RunUntil([] { return Wounds(Enemy(0)) > 0.0f; }, 2.2f));
     RunSeconds(0.2f);
     EXPECT_EQ(Wounds(Enemy(0)), LevelOf(AbilityName::Storm).Damage);
     EXPECT_EQ(Scene::FindComponents<StormAbility>().size(), 4U);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(opacity(), 1.0f) << "landed";
     EXPECT_TRUE(RunUntil([] { return !Scene::FindComponent<StormAbility>(); }, 5.0f));
 }
 

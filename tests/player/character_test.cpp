@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text/text.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "platform/audio/audio_controller.h"
@@ -10,9 +12,12 @@
 #include "player/body/base_character_graphics.h"
 #include "player/characters/characters_controller.h"
 #include "player/common/healthbar_behaviour.h"
+#include "player/common/hit_feedback.h"
 #include "player/range_fixture.h"
 #include "run/pages/ui_game.h"
 #include "support/matchers.h"
+#include "support/on_screen.h"
+#include "tween/floating_texts/floating_text_base_behavior.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;
@@ -148,5 +153,35 @@ TEST(Character, KeepsItsGunThroughEveryLookAndAJump) {
             EXPECT_TRUE(gun->IsActiveInHierarchy()) << stage.prefab.Name();
             EXPECT_TRUE(IsNear(gun->GetTransform().LocalScale(), kOne));
         }
+    }
+}
+
+TEST(Character, DamageNumbersThatLandTogetherStandApartAndOffThePlayersHealth) {
+    StartRange({kFarAway});
+    const HealthbarBehaviour& bar = *Player().GetHealthbarBehaviour();
+    const Vector3 overTheBar = bar.GetTransform().Position();
+    const Vector3 wound = Player().GetTransform().Position() + kUp * 3.75f;
+
+    // Hits on the player, and a burst on an enemy that stands in front of it.
+    for (const auto& [kind, place, count] : {std::tuple{"PlayerHit", wound, 3}, std::tuple{"Hit", overTheBar, 4}}) {
+        SCOPED_TRACE(kind);
+        std::vector<FloatingTextBaseBehavior*> numbers;
+        for (int index = 0; index < count; ++index) {
+            numbers.push_back(ShowDamageNumber(kind, 20.0f + static_cast<float>(index) * 4.0f, place));
+            ASSERT_NE(numbers.back(), nullptr);
+        }
+        RunSeconds(0.36f);  // settled
+
+        std::vector<Rect> drawn{OnScreen(RectOf(bar)), OnScreen(RectOf(*bar.healthText))};
+        for (const FloatingTextBaseBehavior* number : numbers) {
+            ASSERT_TRUE(number->GetObject().IsActiveInHierarchy());
+            drawn.push_back(OnScreen(RectOf(*number->textRef), number->textRef->TextBounds()));
+        }
+        for (std::size_t first = 0; first < drawn.size(); ++first) {
+            for (std::size_t second = std::max<std::size_t>(first + 1, 2); second < drawn.size(); ++second) {
+                EXPECT_FALSE(Overlap(drawn[first], drawn[second])) << first << " and " << second;
+            }
+        }
+        RunSeconds(1.0f);
     }
 }

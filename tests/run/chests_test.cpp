@@ -5,11 +5,13 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/render/camera.h"
 #include "player/character_behaviour.h"
+#include "player/common/healthbar_behaviour.h"
 #include "run/chests/in_game_chest_behavior.h"
 #include "run/chests/rewarded_chest_behavior.h"
 #include "run/drops/drop.h"
 #include "run/rooms/active_room.h"
 #include "support/level_fixture.h"
+#include "support/on_screen.h"
 #include "support/pointer.h"
 
 using namespace Corvane;
@@ -78,6 +80,22 @@ TEST(Chests, TheRewardedOneOpensOnceAndOnlyForAWatchedVideo) {
     chest.OnButtonClick();
     driver.Run("wait 3 \n expect no text \"GET REWARD\" \n expect no text \"OPEN\"");
     EXPECT_EQ(CurrencyController::Get(CurrencyType::Coins), 100) << "the level's coins, credited at once";
+}
+
+TEST(Chests, TheRewardedOnesOfferKeepsOffThePlayersHealthFromEverySide) {
+    auto& chest = StartBefore<RewardedChestBehavior>('?');
+    const HealthbarBehaviour& bar = *Player().GetHealthbarBehaviour();
+    for (const Vector3 side : {-kForward * 2.0f, kRight * 2.2f, -kRight * 2.2f, kForward * 2.2f, kRight + kForward}) {
+        SCOPED_TRACE(testing::Message() << side.x << ", " << side.z);
+        Player().SetPosition(chest.GetTransform().Position() + side);
+        RunSeconds(1.0f);
+        const Rect button = OnScreen(RectOf(*chest.rvButton));
+        EXPECT_FALSE(Overlap(button, OnScreen(RectOf(bar))));
+        EXPECT_FALSE(Overlap(button, OnScreen(RectOf(*bar.healthText))));
+    }
+    TapAt(Camera::Main()->WorldToScreenPoint(chest.rvButton->GetTransform().Position()));
+    Drive::Driver().Run("tap \"GET REWARD\" \n wait 1");
+    EXPECT_TRUE(chest.IsOpened()) << "it can still be pressed where it has gone";
 }
 
 TEST(Chests, NothingComesOutOnceTheRunHasEnded) {

@@ -61,7 +61,9 @@ TEST_F(FloatingTexts, AHitNumberThatIsActivatedAgainForgetsItsOldEnd) {
     auto& hit = panel.AddComponent<Brakkan::FloatingTextHitBehaviour>();
     hit.textRef = label;
     hit.scale = 2.0f;
-    hit.timing = {.delay = 0.1f, .disableDelay = 0.2f, .time = 0.4f};
+    hit.delay = 0.1f;
+    hit.disableDelay = 0.2f;
+    hit.time = 0.4f;
     hit.Activate("-1", 1.0f, kWhite);
     RunSeconds(0.6f);
     hit.Activate("-2", 0.5f, kWhite);
@@ -79,7 +81,8 @@ TEST_F(FloatingTexts, AnUpgradeTextStaysWithItsTargetThenLeavesItsParent) {
     upgrade.floatingText = label;
     upgrade.containerTransform = label.GetTransform();
     upgrade.containerCanvasGroup = label.GetObject().AddComponent<CanvasGroup>();
-    upgrade.drift = {kUp, 0.5f};
+    upgrade.offset = kUp;
+    upgrade.time = 0.5f;
     upgrade.OnAnimationCompleted = Count();
     panel.GetTransform().SetParent(&thing);
 

@@ -50,7 +50,7 @@ void RegisterZone(const std::string& name, const std::string& model, AudioClip A
 
 Object& BuildStorm(Transform* parent) {
     Object& object = BuildTrigger(parent, kStormRadius);
-    AddModel(object, "abilities/storm_cloud");
+    MeshRenderer& cloud = AddModel(object, "abilities/storm_cloud");
     Effects::Create("Storm Trail", &object.GetTransform(), kAlwaysOn);
 
     Object& strikes = Object::Create("Strikes", &object.GetTransform());
@@ -61,6 +61,7 @@ Object& BuildStorm(Transform* parent) {
     auto& storm = object.AddComponent<StormAbility>();
     storm.impactEffect = Effects::Template("Storm Impact", kAlwaysOn);
     storm.landedLook = strikes;
+    storm.cloud = cloud;
     return object;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "player/common/keep_off_players_health.h"
 #include "player/common/physics_helper.h"
 #include "run/chests/in_game_chest_behavior.h"
 #include "run/chests/rewarded_chest_behavior.h"
@@ -60,6 +61,7 @@ Object& BuildRewardedChest(Transform* parent) {
     Canvas& sign = WorldSign(root, kSignHeight, {380.0f, 170.0f});
     sign.GetObject().AddComponent<GraphicRaycaster>();
     RectTransform& offer = kit::Box(sign, "Offer");
+    offer.GetObject().AddComponent<KeepOffPlayersHealth>();
     kit::Picture(offer, "ui/pointer", at::Bottom(0.0f, -16.0f, 64.0f, 48.0f), kit::kGold);
 
     Button& button = BuildVideoButton(offer, "OPEN", at::Sized(380.0f, 170.0f), kit::Tone::Gold);

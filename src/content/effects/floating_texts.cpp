@@ -12,9 +12,14 @@ struct HitLook {
     float fontSize = 100.0f;
     Color color;
     float scale = 1.0f;
-    Corvane::HitTextTiming timing;
+    float delay = 0.0f;
+    float disableDelay = 0.0f;
+    float time = 0.0f;
+    Corvane::Ease::Type easing = Corvane::Ease::Type::Linear;
+    float scaleTime = 0.0f;
+    Corvane::Ease::Type scaleEasing = Corvane::Ease::Type::Linear;
 
-    FIELDS(fontSize, color, scale, timing)
+    FIELDS(fontSize, color, scale, delay, disableDelay, time, easing, scaleTime, scaleEasing)
 };
 
 struct StarsLook {
@@ -22,11 +27,13 @@ struct StarsLook {
     float pitch = 0.0f;  // degrees
     Sprite icon;
     float iconSize = 1.0f;  // world units
-    Corvane::FloatingTextDrift drift;
+    Vector3 offset = kZero;
+    float time = 0.0f;
+    Corvane::Ease::Type easing = Corvane::Ease::Type::Linear;
     float scaleTime = 0.0f;
     AnimationCurve scaleAnimationCurve;
 
-    FIELDS(fontSize, pitch, icon, iconSize, drift, scaleTime, scaleAnimationCurve)
+    FIELDS(fontSize, pitch, icon, iconSize, offset, time, easing, scaleTime, scaleAnimationCurve)
 };
 
 struct FloatingTextLooks {
@@ -45,7 +52,12 @@ Object& BuildText(const HitLook& look, Transform* parent) {
     auto& behavior = root.AddComponent<Corvane::Brakkan::FloatingTextHitBehaviour>();
     behavior.textRef = label;
     behavior.scale = look.scale;
-    behavior.timing = look.timing;
+    behavior.delay = look.delay;
+    behavior.disableDelay = look.disableDelay;
+    behavior.time = look.time;
+    behavior.easing = look.easing;
+    behavior.scaleTime = look.scaleTime;
+    behavior.scaleEasing = look.scaleEasing;
     return root;
 }
 
@@ -63,7 +75,9 @@ Object& BuildText(const StarsLook& look, Transform* parent) {
 
     auto& behavior = root.AddComponent<Corvane::FloatingTextBehavior>();
     behavior.textRef = label;
-    behavior.drift = look.drift;
+    behavior.offset = look.offset;
+    behavior.time = look.time;
+    behavior.easing = look.easing;
     behavior.scaleTime = look.scaleTime;
     behavior.scaleAnimationCurve = look.scaleAnimationCurve;
     return root;

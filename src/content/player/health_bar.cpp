@@ -1,6 +1,7 @@
 #include "content/player/health_bar.h"
 
 #include "content/kit/kit.h"
+#include "engine/canvas/text/world_text.h"
 
 using Corvane::Brakkan::HealthbarBehaviour;
 
@@ -27,7 +28,8 @@ HealthbarBehaviour& BuildHealthBar(Transform& owner, HealthBarStyle style, Vecto
 
     RectTransform& root = kit::Box(&owner, "Health Bar", at::Sized(size.x, size.y));
     Object& object = root.GetObject();
-    object.AddComponent<Canvas>(Canvas::RenderMode::World, isPlayer ? 1 : 0);
+    // The player's own health is never hidden, not even by a damage number.
+    object.AddComponent<Canvas>(Canvas::RenderMode::World, isPlayer ? WorldText::kSortingOrder + 1 : 0);
     root.SetLocalPosition(offset);
     root.SetLocalScale(kWorldUnitsPerCanvasUnit * (style == HealthBarStyle::Boss ? kBossEnlargement : 1.0f));
 

@@ -1,5 +1,8 @@
 #include "platform/camera/camera_controller.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 
@@ -36,6 +39,11 @@ VirtualCamera* CameraController::GetCamera(CameraType cameraType) {
 
 bool CameraController::IsBlending() {
     return instance && instance->isBlending;
+}
+
+float CameraController::ScreenWidening() {
+    const Camera* camera = MainCamera();
+    return camera ? std::max(instance->narrowestAspect / camera->Aspect(), 1.0f) : 1.0f;
 }
 
 void CameraController::EnableCamera(CameraType cameraType) {
@@ -102,7 +110,8 @@ void CameraController::MakeActive(VirtualCamera& newCamera) {
 
 void CameraController::Apply(const CameraLocalData& cameraData) const {
     if (!activeCamera->Target()) return;
-    mainCamera->fieldOfView = cameraData.fieldOfView;
+    const float halfHeight = std::tan(glm::radians(cameraData.fieldOfView) * 0.5f) * ScreenWidening();
+    mainCamera->fieldOfView = glm::degrees(2.0f * std::atan(halfHeight));
     mainCamera->nearClipPlane = cameraData.nearClipPlane;
     mainCamera->farClipPlane = cameraData.farClipPlane;
     GetTransform().SetPositionAndRotation(cameraData.Position(), cameraData.Rotation());

@@ -19,6 +19,8 @@ public:
     std::vector<Ref<VirtualCamera>> virtualCameras;
     std::vector<CameraBlendSettings> blendSettings;
     CameraBlendData defaultBlendData;
+    // Width over height. A narrower screen widens the field of view, so that it shows as much across as this one does.
+    float narrowestAspect = 9.0f / 16.0f;
 
     // The sun's object, and its Euler angles in the first world and in the later ones.
     Ref<Object> Light;
@@ -33,6 +35,9 @@ public:
     static VirtualCamera* ActiveVirtualCamera();
     static VirtualCamera* GetCamera(CameraType cameraType);
     static bool IsBlending();
+    // What the screen's shape multiplies the tangent of half the field of view by: 1 unless it is narrower than
+    // narrowestAspect.
+    static float ScreenWidening();
 
     // The camera that a blend leaves counts as the active one until the blend is over.
     static void EnableCamera(CameraType cameraType);

@@ -19,6 +19,8 @@ public:
 
     virtual void Activate(std::string_view text, float scaleMultiplier, Color color);
     void InvokeCompleteEvent() const { OnAnimationCompleted(); }
+    // The scale that its object had when it was made, at which it comes to rest.
+    Vector3 DefaultScale() const { return defaultScale; }
 
     void OnCreate() override { defaultScale = GetTransform().LocalScale(); }
 

@@ -11,8 +11,9 @@ TweenHandle Grow(Transform& transform, Vector3 scale, float time) {
     return DOScale(transform, scale, time);
 }
 
-TweenHandle Drift(Transform& transform, const FloatingTextDrift& drift) {
-    return DOMove(transform, transform.Position() + drift.offset, drift.time).SetEasing(drift.easing);
+// A straight flight from where the text was spawned.
+TweenHandle Drift(Transform& transform, Vector3 offset, float time, Ease::Type easing) {
+    return DOMove(transform, transform.Position() + offset, time).SetEasing(easing);
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ void FloatingTextBehavior::Activate(std::string_view text, float scaleMultiplier
     textRef->SetColor(color);
 
     scaleTween = Grow(GetTransform(), defaultScale * scaleMultiplier, scaleTime).SetCurveEasing(scaleAnimationCurve);
-    moveTween = Drift(GetTransform(), drift).OnComplete({this, [this] { DeactivateAndComplete(); }});
+    moveTween = Drift(GetTransform(), offset, time, easing).OnComplete({this, [this] { DeactivateAndComplete(); }});
 }
 
 void FloatingTextBehavior::AddOnTimeReached(float t, SimpleCallback callback) const {
@@ -53,7 +54,7 @@ void FollowingTextBehavior::OnFrame() {
 void Brakkan::FloatingTextFollowBehaviour::Activate(std::string_view text, float scaleMultiplier, Color /*color*/) {
     floatingText->SetText(text);
     Grow(GetTransform(), defaultScale * scaleMultiplier, scaleTime).SetEasing(scaleEasing);
-    Drift(GetTransform(), drift).OnComplete({this, [this] { Deactivate(); }});
+    Drift(GetTransform(), offset, time, easing).OnComplete({this, [this] { Deactivate(); }});
 }
 
 }  // namespace Corvane

@@ -7,19 +7,12 @@
 
 namespace Corvane {
 
-// A straight flight from where the text was spawned.
-struct FloatingTextDrift {
-    Vector3 offset = kZero;
-    float time = 0.0f;  // seconds
-    Ease::Type easing = Ease::Type::Linear;
-
-    FIELDS(offset, time, easing)
-};
-
 // Grows along a curve while it drifts away.
 class FloatingTextBehavior : public FloatingTextBaseBehavior {
 public:
-    FloatingTextDrift drift;
+    Vector3 offset = kZero;  // of the flight from where it was spawned
+    float time = 0.0f;       // seconds
+    Ease::Type easing = Ease::Type::Linear;
     float scaleTime = 0.0f;  // seconds
     AnimationCurve scaleAnimationCurve;
 
@@ -59,7 +52,9 @@ namespace Brakkan {
 class FloatingTextFollowBehaviour : public FloatingTextBaseBehavior {
 public:
     Ref<Text> floatingText;
-    FloatingTextDrift drift;
+    Vector3 offset = kZero;  // of the flight from where it was spawned
+    float time = 0.0f;       // seconds
+    Ease::Type easing = Ease::Type::Linear;
     float scaleTime = 0.0f;  // seconds
     Ease::Type scaleEasing = Ease::Type::Linear;
 

@@ -18,18 +18,17 @@ void StampedText::Stamp(float startScale) {
     GetTransform().SetLocalRotation(Euler(kPitch, 0.0f, Random::Value() >= 0.5f ? kSkew : -kSkew));
 
     tweenCaseCollection = {};
-    tweenCaseCollection += Tween::DelayedCall(timing.delay, {this, &StampedText::Settle});
+    tweenCaseCollection += Tween::DelayedCall(delay, {this, &StampedText::Settle});
 }
 
 void StampedText::Settle() {
-    tweenCaseCollection += DOLocalRotate(this, Euler(kPitch, 0.0f, 0.0f), timing.time)
-                               .SetEasing(timing.easing)
-                               .OnComplete({this, &StampedText::Linger});
-    tweenCaseCollection += DOScale(this, defaultScale, timing.scaleTime).SetEasing(timing.scaleEasing);
+    tweenCaseCollection +=
+        DOLocalRotate(this, Euler(kPitch, 0.0f, 0.0f), time).SetEasing(easing).OnComplete({this, &StampedText::Linger});
+    tweenCaseCollection += DOScale(this, defaultScale, scaleTime).SetEasing(scaleEasing);
 }
 
 void StampedText::Linger() {
-    tweenCaseCollection += Tween::DelayedCall(timing.disableDelay, {this, &StampedText::Finish});
+    tweenCaseCollection += Tween::DelayedCall(disableDelay, {this, &StampedText::Finish});
 }
 
 void FloatingTextHitBehavior::Activate(std::string_view text, float scaleMultiplier, Color color) {

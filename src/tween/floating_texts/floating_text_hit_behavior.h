@@ -5,22 +5,16 @@
 
 namespace Corvane {
 
-// All in seconds.
-struct HitTextTiming {
+// A damage number: it is stamped on large and askew, then settles and vanishes.
+class StampedText : public FloatingTextBaseBehavior {
+public:
+    // All in seconds.
     float delay = 0.0f;         // before it settles
     float disableDelay = 0.0f;  // from standing straight to vanishing
     float time = 0.0f;          // to straighten
     Ease::Type easing = Ease::Type::Linear;
     float scaleTime = 0.0f;  // to shrink
     Ease::Type scaleEasing = Ease::Type::Linear;
-
-    FIELDS(delay, disableDelay, time, easing, scaleTime, scaleEasing)
-};
-
-// A damage number: it is stamped on large and askew, then settles and vanishes.
-class StampedText : public FloatingTextBaseBehavior {
-public:
-    HitTextTiming timing;
 
 protected:
     void Stamp(float startScale);

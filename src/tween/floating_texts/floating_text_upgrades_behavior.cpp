@@ -23,8 +23,8 @@ TweenHandle FloatingTextUpgradesBehavior::Show(std::string_view text, float scal
 
     DOScale(containerTransform, scaleMultiplier, scaleTime).SetCurveEasing(scaleAnimationCurve);
     DOFade(containerCanvasGroup, 0.0f, fadeTime).SetEasing(fadeEasing);
-    return DOLocalMove(containerTransform, drift.offset, drift.time)
-        .SetEasing(drift.easing)
+    return DOLocalMove(containerTransform, offset, time)
+        .SetEasing(easing)
         .OnComplete({this, &FloatingTextUpgradesBehavior::PutAway});
 }
 

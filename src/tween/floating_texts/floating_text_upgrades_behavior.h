@@ -15,7 +15,9 @@ public:
     Ref<CanvasGroup> containerCanvasGroup;
     Ref<Image> iconImage;
     Ref<Text> floatingText;
-    FloatingTextDrift drift;
+    Vector3 offset = kZero;  // of the container's flight
+    float time = 0.0f;       // seconds
+    Ease::Type easing = Ease::Type::Linear;
     float scaleTime = 0.0f;  // seconds
     AnimationCurve scaleAnimationCurve;
     float fadeTime = 0.0f;  // seconds

@@ -1,7 +1,12 @@
 #include "engine/render/camera.h"
 #include "content/controls/camera_rig.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "platform/camera/preview_camera.h"
+#include "run/levels/room_data.h"
+#include "run/rooms/active_room.h"
+#include "run/rooms/exit_point_behaviour.h"
+#include "run/rooms/room_framing.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/matchers.h"
@@ -11,6 +16,16 @@ namespace Corvane {
 namespace {
 
 using enum CameraType;
+
+// A screen of that size, for as long as it lives.
+class ScreenOf {
+public:
+    ScreenOf(int width, int height) { Screen::SetSize(width, height); }
+    ~ScreenOf() { Screen::SetSize(saved.x, saved.y); }
+
+private:
+    Vector2Int saved{Screen::Width(), Screen::Height()};
+};
 
 class CameraRigTest : public testing::Test {
 protected:
@@ -35,18 +50,108 @@ protected:
         PreviewCamera::Focus(point, freezeTime, note(" start"), note(" focused"), note(" ended"), note(" finished"));
     }
 
+    const ScreenOf phone{1080, 1920};
     Ref<CameraController> controller;
     Ref<VirtualCamera> gameplay;
     Ref<Transform> player;
     std::vector<std::string> steps;
 };
 
-TEST_F(CameraRigTest, KeepsThePlayerALittleBelowTheMiddleWithoutLag) {
+TEST_F(CameraRigTest, KeepsThePlayerInTheLowerHalfWithoutLag) {
     player->SetPosition({7, 0, 20});
     RunFrames();
     const Vector3 onScreen = CameraController::MainCamera()->WorldToViewportPoint(player->Position());
     EXPECT_NEAR(onScreen.x, 0.5f, 0.001f);
-    EXPECT_NEAR(onScreen.y, 0.42f, 0.02f);
+    EXPECT_NEAR(onScreen.y, 0.33f, 0.02f);
+}
+
+// How far across the floor is seen, at the player's depth.
+float WidthSeenAtThePlayer(const Transform& player) {
+    const Camera& camera = *CameraController::MainCamera();
+    const float depth = camera.WorldToViewportPoint(player.Position()).z;
+    return Length(camera.ViewportToWorldPoint({1, 0.5f, depth}) - camera.ViewportToWorldPoint({0, 0.5f, depth}));
+}
+
+TEST_F(CameraRigTest, ANarrowerScreenSeesAsFarAcrossAndAWiderOneAsFarAhead) {
+    const float fieldOfView = gameplay->CameraData().fieldOfView;
+    const float width = WidthSeenAtThePlayer(*player);
+    {
+        const ScreenOf taller(1080, 2520);
+        RunFrames();
+        EXPECT_NEAR(WidthSeenAtThePlayer(*player), width, 0.01f);
+        EXPECT_GT(CameraController::MainCamera()->fieldOfView, fieldOfView + 10.0f);
+    }
+    const ScreenOf wider(1440, 1920);
+    RunFrames();
+    EXPECT_FLOAT_EQ(CameraController::MainCamera()->fieldOfView, fieldOfView);
+    EXPECT_GT(WidthSeenAtThePlayer(*player), width * 1.3f);
+}
+
+class Gate : public LevelSystem::ExitPointBehaviour {
+public:
+    void Init() override {}
+    void OnExitActivated() override {}
+    void OnPlayerEnteredExit() override {}
+    void Unload() override {}
+};
+
+TEST_F(CameraRigTest, TheViewLooksAheadThenWidensWhileTheFarEndOfTheRoomWouldStandUnderTheCounters) {
+    const auto& framing = *controller->GetComponent<LevelSystem::RoomFraming>();
+    const auto lookAhead = [&] { return gameplay->CameraData().followOffset.z - framing.followOffset.z; };
+    LevelSystem::ActiveRoom::Init(Object::Create("[LEVEL]"));
+    Object& gate = Object::Create("Gate");
+    gate.GetTransform().SetPosition({0, 0, 40});
+    gate.AddComponent<Gate>();
+    const auto gateInView = [&] {
+        RunFrames();
+        const Vector3 top = gate.GetTransform().Position() + kUp * framing.gateHeight;
+        return CameraController::MainCamera()->WorldToViewportPoint(top).y;
+    };
+    const float clear = 1.0f - framing.topBand;
+
+    EXPECT_NEAR(gateInView(), clear, 0.002f);
+    EXPECT_FLOAT_EQ(lookAhead(), framing.furthestLookAhead);
+    EXPECT_GT(CameraController::MainCamera()->fieldOfView, framing.fieldOfView + 2.0f);
+    {
+        const ScreenOf taller(1080, 2520);
+        EXPECT_NEAR(gateInView(), clear, 0.002f);
+        EXPECT_LT(lookAhead(), framing.furthestLookAhead);
+        EXPECT_FLOAT_EQ(gameplay->CameraData().fieldOfView, framing.fieldOfView);
+    }
+    player->SetPosition({3, 0, 12});
+    EXPECT_NEAR(gateInView(), clear, 0.002f);
+    EXPECT_GT(lookAhead(), 0.5f);
+    EXPECT_LT(lookAhead(), framing.furthestLookAhead - 0.5f);
+    EXPECT_FLOAT_EQ(CameraController::MainCamera()->fieldOfView, framing.fieldOfView);
+
+    player->SetPosition({3, 0, 25});
+    EXPECT_LT(gateInView(), clear);
+    EXPECT_FLOAT_EQ(lookAhead(), 0.0f);
+
+    // Entered at its near end, a short room shows no floor behind that.
+    static LevelSystem::RoomData room;
+    room.spawnPoint = {0, 0, 20};
+    LevelSystem::ActiveRoom::SetRoomData(room);
+    const Vector3 nearEnd = room.spawnPoint - kForward * framing.behindSpawn;
+    const auto nearEndInView = [&] {
+        RunFrames();
+        return CameraController::MainCamera()->WorldToViewportPoint(nearEnd).y;
+    };
+    player->SetPosition(room.spawnPoint + kForward);
+    EXPECT_NEAR(nearEndInView(), 0.0f, 0.002f);
+    EXPECT_GT(lookAhead(), 0.5f);
+    EXPECT_LT(gateInView(), clear);
+    player->SetPosition(room.spawnPoint + kForward * 10.0f);
+    EXPECT_LT(nearEndInView(), 0.0f);
+    EXPECT_FLOAT_EQ(lookAhead(), 0.0f);
+
+    player->SetPosition({0, 0, -60});
+    gateInView();
+    EXPECT_FLOAT_EQ(CameraController::MainCamera()->fieldOfView, framing.widestFieldOfView);
+    LevelSystem::ActiveRoom::Unload();
+    gateInView();
+    EXPECT_FLOAT_EQ(CameraController::MainCamera()->fieldOfView, framing.fieldOfView);
+    EXPECT_FLOAT_EQ(lookAhead(), 0.0f);
 }
 
 TEST_F(CameraRigTest, TurnsTheSunForTheWorld) {

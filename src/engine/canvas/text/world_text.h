@@ -8,7 +8,7 @@
 class WorldText : public Text {
 public:
     static constexpr float kUnitsPerPoint = 0.01f;
-    static constexpr int kSortingOrder = 10;  // over health bars
+    static constexpr int kSortingOrder = 10;  // over the enemies' health bars
 
     explicit WorldText(std::string_view content = {}, float size = 100.0f) : Text(content, size) {}
 

@@ -1,6 +1,7 @@
 #include "player/abilities/effects/storm_ability.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_time.h"
 #include "player/abilities/effects/living_enemy.h"
 
@@ -14,6 +15,8 @@ constexpr float kImpactLifetime = 2.0f;  // seconds
 
 void StormAbility::OnStart() {
     CallAfter(duration, {this, [this] { Destroy(GetObject()); }});
+    startHeight = GetTransform().Position().y;
+    Gather();
 }
 
 void StormAbility::OnFrame() {
@@ -23,6 +26,7 @@ void StormAbility::OnFrame() {
     const Vector3 start = GetTransform().Position();
     const float fall = fallSpeed * Time::Delta();
     GetTransform().SetPosition(start - kUp * fall);
+    Gather();
     if (const auto hit = Physics::Raycast(start, -kUp, fall + kLandingDistance, LayerMask::Named({"Ground"}))) {
         Land(hit->point);
     }
@@ -32,11 +36,18 @@ void StormAbility::Land(Vector3 groundPoint) {
     hasImpactedGround = true;
     fallSpeed = 0.0f;
     GetTransform().SetPosition(groundPoint + kUp * kLandingDistance);
+    if (cloud) cloud->Properties().SetFloat(ShaderProperty::kAlpha, 1.0f);
     landedLook->GetTransform().SetPosition(groundPoint);
     landedLook->SetActive(true);
 
     const Ref<Object> impact = impactEffect.Instantiate(groundPoint, kNoRotation, &GetTransform());
     CallAfter(kImpactLifetime, Unowned([impact] { Destroy(impact); }));
+}
+
+void StormAbility::Gather() const {
+    if (!cloud || startHeight <= kLandingDistance) return;
+    const float fallen = Clamp01((startHeight - GetTransform().Position().y) / (startHeight - kLandingDistance));
+    cloud->Properties().SetFloat(ShaderProperty::kAlpha, fallen * fallen);
 }
 
 void StormAbility::OnTriggerStay(Collider& other) {
