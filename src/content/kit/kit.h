@@ -94,7 +94,7 @@ Text& Label(Parent parent, std::string_view text, float size, const Place& place
 Text& PlainLabel(Parent parent, std::string_view text, float size, const Place& place, Color color = kInk);
 // The same, wrapped over several lines.
 Text& Paragraph(Parent parent, std::string_view text, float size, const Place& place, Color color = kInk);
-// A title on a banner. Its tails reach 0.6 of its height beyond either side.
+// A title on a banner, which stops the pointer. Its tails reach 0.6 of its height beyond either side.
 Text& Ribbon(Parent parent, std::string_view title, Tone tone, const Place& place);
 
 struct CounterParts {
