@@ -149,6 +149,19 @@ Text& BarLabel(Parent groove, float barHeight);
 BarParts Bar(Parent parent, Tone tone, const Place& place);
 ::Slider& Slider(Parent parent, Tone tone, const Place& place);
 
+// ---- Taller screens
+
+// A screen narrower than 9 by 16 gets a canvas 1080 units wide and taller than 1920: this many units taller.
+float ExtraScreenHeight();
+
+// A page laid out for 1920 units takes the room that a taller screen adds by spreading its pieces. Each of these
+// scales what the piece was given by 1 + share x the extra height / 1920. Spreading moves it away from its anchor,
+// which is its parent's middle, top or bottom; stretching makes it taller; both together scale the margins of a piece
+// that fills its parent.
+void SpreadOnTallScreens(const Component& piece, float share = 1.0f);
+void StretchOnTallScreens(const Component& piece, float share = 1.0f);
+void SpreadAndStretchOnTallScreens(const Component& piece, float share = 1.0f);
+
 // ---- Dialogs
 
 struct DialogParts {
