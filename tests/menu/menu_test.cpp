@@ -5,16 +5,20 @@
 #include "drive/driver.h"
 #include "economy/currencies/currency_controller.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "engine/storage/preferences.h"
 #include "menu/city/building.h"
 #include "menu/city/city.h"
 #include "menu/panels/button_animation_controller.h"
+#include "menu/upgrades/ui_characters_panel.h"
 #include "menu/upgrades/ui_weapon_page.h"
 #include "player/weapons/weapons_controller.h"
 #include "run/balance/balance_controller.h"
+#include "run/experience/experience_controller.h"
 #include "run/levels/level_save.h"
 #include "support/frames.h"
 #include "support/level_fixture.h"
+#include "support/pointer.h"
 #include "ui/hints/tutorial_manager.h"
 
 using namespace Corvane;
@@ -124,6 +128,37 @@ TEST(City, TheLastOneLeadsBackToTheMenusButtons) {
     Drive::Driver().Run("expect text \"PLAY\" \n expect no text \"NEXT WORLD\"");
     Preferences::Reload();  // the count is in the file at once, as a crash must not lose it
     EXPECT_EQ(City::CompletedCount(), 3);
+}
+
+// No part of a card lies beyond the row's view once it has settled: after the reveal of the sheriff, whom the level
+// just reached unlocks, and after a drag as far as the row goes.
+TEST(CharacterPage, LeavesNoCardCutByAnEdgeAtAnyShape) {
+    for (const Vector2Int screen : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(720, 960)}) {
+        SCOPED_TRACE(screen.y * 1000 + screen.x);
+        Screen::SetSize(screen.x, screen.y);
+        OpenMenu();
+        ExperienceController::SetLevelDev(5);
+        UIController::HidePage<UIMainMenu>([] { UIController::ShowPage<UICharactersPanel>(); });
+        const auto& page = *UIController::GetPage<UICharactersPanel>();
+        const auto allWhole = [&page] {
+            const auto view = page.scrollView->Viewport().WorldCorners();
+            for (const Transform* card : page.scrollView->content->Children()) {
+                const auto corners = RectOf(card->GetObject()).WorldCorners();
+                if (corners[0].x < view[0].x - 0.5f || corners[2].x > view[2].x + 0.5f) return false;
+            }
+            return true;
+        };
+
+        RunSeconds(0.6f);  // in the middle of the reveal
+        EXPECT_TRUE(allWhole());
+        RunSeconds(3.0f);
+        EXPECT_TRUE(allWhole());
+        const Vector2 middle = Vector2(screen) * Vector2(0.5f, 0.2f);
+        DragFinger(middle, middle + Vector2(-0.8f * static_cast<float>(screen.x), 0.0f));
+        LiftFinger();
+        RunSeconds(2.0f);
+        EXPECT_TRUE(allWhole());
+    }
 }
 
 TEST(SlidingPanels, ComeFromTheirSideAndSurviveAQuickReturn) {
