@@ -4,6 +4,7 @@
 #include "core/save/save_controller.h"
 #include "drive/driver.h"
 #include "economy/currencies/currency_controller.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/storage/preferences.h"
@@ -14,12 +15,14 @@
 #include "menu/upgrades/ui_weapon_page.h"
 #include "player/weapons/weapons_controller.h"
 #include "run/balance/balance_controller.h"
+#include "run/balance/ui_general_power_indicator.h"
 #include "run/experience/experience_controller.h"
 #include "run/levels/level_save.h"
 #include "support/frames.h"
 #include "support/level_fixture.h"
 #include "support/pointer.h"
 #include "ui/hints/tutorial_manager.h"
+#include "ui/pages/notch_save_area.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;
@@ -128,6 +131,20 @@ TEST(City, TheLastOneLeadsBackToTheMenusButtons) {
     Drive::Driver().Run("expect text \"PLAY\" \n expect no text \"NEXT WORLD\"");
     Preferences::Reload();  // the count is in the file at once, as a crash must not lose it
     EXPECT_EQ(City::CompletedCount(), 3);
+}
+
+// With a band kept free at the bottom for a banner, Play rises with the menu's buttons and the scene with it: the
+// power on the pedestal stays above Play.
+TEST(MainMenu, KeepsThePowerAbovePlayWhenABannerTakesTheBottom) {
+    for (const bool hasBanner : {false, true}) {
+        SCOPED_TRACE(hasBanner);
+        NotchSaveArea::needsBannerBand = [hasBanner] { return hasBanner; };
+        OpenMenu();
+        const auto power = RectOf(*Scene::FindComponent<UIGeneralPowerIndicator>()).WorldCorners();
+        const float powerBottom = Camera::Main()->WorldToScreenPoint(power[0]).y;
+        const float playTop = RectOf(*UIMainMenu::Instance->tapToPlayButton).WorldCorners()[1].y;
+        EXPECT_GT(powerBottom, playTop);
+    }
 }
 
 // No part of a card lies beyond the row's view once it has settled: after the reveal of the sheriff, whom the level
