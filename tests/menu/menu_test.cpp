@@ -4,6 +4,9 @@
 #include "core/save/save_controller.h"
 #include "drive/driver.h"
 #include "economy/currencies/currency_controller.h"
+#include "economy/daily/daily_rewards_window.h"
+#include "economy/hub/main.h"
+#include "economy/wheel/spin_wheel_controller.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
@@ -144,6 +147,40 @@ TEST(MainMenu, KeepsThePowerAbovePlayWhenABannerTakesTheBottom) {
         const float powerBottom = Camera::Main()->WorldToScreenPoint(power[0]).y;
         const float playTop = RectOf(*UIMainMenu::Instance->tapToPlayButton).WorldCorners()[1].y;
         EXPECT_GT(powerBottom, playTop);
+    }
+}
+
+Rect ScreenRectOf(const Transform& piece) {
+    const auto corners = RectOf(piece.GetObject()).WorldCorners();
+    return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The balance of a window that pays coins stands on the window's own panel, clear of its close button, its tiles and
+// its needle, and not over the menu's counters, which the window dims.
+TEST(Hub, EachWindowShowsTheBalanceOnItsOwnPanel) {
+    OpenMenu();
+    ASSERT_TRUE(Nimbrel::Main::instance);
+    Nimbrel::Main& hub = *Nimbrel::Main::instance;
+    const std::vector<std::pair<const Component*, std::vector<std::string_view>>> windows{
+        {hub.DailyRewardsWindow.Get(), {"Close", "DAY 1", "DAY 2", "DAY 3"}},
+        {hub.SpinWheelWindow.Get(), {"Close", "Needle", "Wheel"}}};
+    for (const auto& [window, neighbours] : windows) {
+        SCOPED_TRACE(window->GetObject().Name());
+        window->GetObject().SetActive(true);
+        RunSeconds(1.0f);
+        ASSERT_TRUE(window);
+        const Transform& panel = *window->GetTransform().Find("Panel");
+        ASSERT_TRUE(panel.Find("Coins Counter"));
+        const Rect balance = ScreenRectOf(*panel.Find("Coins Counter"));
+        const Rect area = ScreenRectOf(panel);
+        EXPECT_TRUE(area.Contains(balance.Min()) && area.Contains(balance.Max()));
+        for (const std::string_view name : neighbours)
+            EXPECT_FALSE(Overlap(balance, ScreenRectOf(*panel.Find(name)))) << name;
+        window->GetObject().SetActive(false);
     }
 }
 
