@@ -66,7 +66,7 @@ ScrollRect& ScrollRow(Parent parent, float spacing, const Place& place);
 ScrollRect& ScrollColumn(Parent parent, float spacing, const Place& place);
 ScrollRect& ScrollGrid(Parent parent, int columns, Vector2 cellSize, float spacing, const Place& place);
 
-// ---- Pictures. Only backdrops and panels stop the pointer.
+// ---- Pictures. Only backdrops, panels and the banners of titles stop the pointer, besides what is drawn on a control.
 
 // Stretched or nine-sliced over its place.
 Image& Picture(Parent parent, std::string_view sprite, const Place& place, Color color = kWhite);
