@@ -14,3 +14,4 @@
 #include "menu/strip/start_point_handles.h"
 #include "player/common/trail_particle_behaviour.h"
 #include "ui/field_attributes.h"
+#include "ui/widgets/text_color_system.h"

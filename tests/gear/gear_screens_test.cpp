@@ -13,7 +13,9 @@
 #include "gear/huds/popup_hud.h"
 #include "gear/registry/game_resources.h"
 #include "gear/screens/material_views.h"
+#include "gear/screens/popups/assign_gear_popup.h"
 #include "gear/screens/popups/gear_detail_item_popup.h"
+#include "gear/screens/popups/gear_slot_item_detail_popup.h"
 #include "gear/ship_screens/ship_evolution_popup.h"
 #include "gear/ship_screens/ship_panel.h"
 #include "gear/ships/ship_data.h"
@@ -75,6 +77,29 @@ protected:
 };
 
 }  // namespace
+
+// The popup that a slot's Assign opens lies over the slot's popup and hides its close button, and its four rows of
+// sockets fit in its view.
+TEST_F(GearScreens, TheAssignPopupCoversTheSlotPopupAndShowsAllItsRows) {
+    Open({Piece(kRevolver, 0), Piece(kRevolver, 1)});
+    Play("tap \"Weapon Slot\" \n tap \"Assign\" \n wait 0.5");
+    const auto screenRect = [](const Component& piece) {
+        const auto corners = RectOf(piece).WorldCorners();
+        return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
+    };
+    const auto encloses = [](const Rect& outer, const Rect& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && inner.Max().x <= outer.Max().x &&
+               inner.Max().y <= outer.Max().y;
+    };
+    const AssignGearPopup& assign = *PopupHUD::Instance()->GetActiveFrame<AssignGearPopup>();
+    const Transform& panel = *assign.GetTransform().Find("Panel");
+    const auto& slotPopup = *PopupHUD::Instance()->GetActiveFrame<GearSlotItemDetailPopup>();
+    EXPECT_TRUE(encloses(screenRect(panel), screenRect(*slotPopup.closeButton)));
+    const Rect view = screenRect(assign.scrollRect->Viewport());
+    const Transform& sockets = *assign.scrollRect->content->Find("Grid");
+    EXPECT_EQ(sockets.ChildCount(), 12);
+    for (const Transform* socket : sockets.Children()) EXPECT_TRUE(encloses(view, screenRect(*socket)));
+}
 
 TEST_F(GearScreens, EquippingReplacesThePieceInTheSlotOnceAPress) {
     Open({Piece(kRevolver, 1, true), Piece(kRevolver, 0)});

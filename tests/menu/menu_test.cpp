@@ -8,20 +8,27 @@
 #include "economy/daily/daily_rewards_window.h"
 #include "economy/hub/main.h"
 #include "economy/wheel/spin_wheel_controller.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "engine/storage/preferences.h"
 #include "menu/city/building.h"
 #include "menu/city/building_behaviour.h"
 #include "menu/city/city.h"
 #include "menu/panels/button_animation_controller.h"
+#include "menu/upgrades/ui_characters_panel.h"
 #include "menu/upgrades/ui_weapon_page.h"
 #include "player/weapons/weapons_controller.h"
 #include "run/balance/balance_controller.h"
+#include "run/balance/ui_general_power_indicator.h"
+#include "run/experience/experience_controller.h"
 #include "run/levels/level_save.h"
 #include "support/frames.h"
 #include "support/level_fixture.h"
+#include "support/pointer.h"
 #include "ui/hints/tutorial_manager.h"
 #include "ui/ui_extensions.h"
+#include "ui/pages/notch_save_area.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;
@@ -156,6 +163,85 @@ TEST(City, TheLastOneLeadsBackToTheMenusButtons) {
     SaveController::WaitForPendingWrite();
     Preferences::Reload();
     EXPECT_EQ(City::CompletedCount(), 3);
+}
+
+// With a band kept free at the bottom for a banner, Play rises with the menu's buttons and the scene with it: the
+// power on the pedestal stays above Play.
+TEST(MainMenu, KeepsThePowerAbovePlayWhenABannerTakesTheBottom) {
+    for (const bool hasBanner : {false, true}) {
+        SCOPED_TRACE(hasBanner);
+        NotchSaveArea::needsBannerBand = [hasBanner] { return hasBanner; };
+        OpenMenu();
+        const auto power = RectOf(*Scene::FindComponent<UIGeneralPowerIndicator>()).WorldCorners();
+        const float powerBottom = Camera::Main()->WorldToScreenPoint(power[0]).y;
+        const float playTop = RectOf(*UIMainMenu::Instance->tapToPlayButton).WorldCorners()[1].y;
+        EXPECT_GT(powerBottom, playTop);
+    }
+}
+
+Rect ScreenRectOf(const Transform& piece) {
+    const auto corners = RectOf(piece.GetObject()).WorldCorners();
+    return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The balance of a window that pays coins stands on the window's own panel, clear of its close button, its tiles and
+// its needle, and not over the menu's counters, which the window dims.
+TEST(Hub, EachWindowShowsTheBalanceOnItsOwnPanel) {
+    OpenMenu();
+    ASSERT_TRUE(Nimbrel::Main::instance);
+    Nimbrel::Main& hub = *Nimbrel::Main::instance;
+    const std::vector<std::pair<const Component*, std::vector<std::string_view>>> windows{
+        {hub.DailyRewardsWindow.Get(), {"Close", "DAY 1", "DAY 2", "DAY 3"}},
+        {hub.SpinWheelWindow.Get(), {"Close", "Needle", "Wheel"}}};
+    for (const auto& [window, neighbours] : windows) {
+        SCOPED_TRACE(window->GetObject().Name());
+        window->GetObject().SetActive(true);
+        RunSeconds(1.0f);
+        ASSERT_TRUE(window);
+        const Transform& panel = *window->GetTransform().Find("Panel");
+        ASSERT_TRUE(panel.Find("Coins Counter"));
+        const Rect balance = ScreenRectOf(*panel.Find("Coins Counter"));
+        const Rect area = ScreenRectOf(panel);
+        EXPECT_TRUE(area.Contains(balance.Min()) && area.Contains(balance.Max()));
+        for (const std::string_view name : neighbours)
+            EXPECT_FALSE(Overlap(balance, ScreenRectOf(*panel.Find(name)))) << name;
+        window->GetObject().SetActive(false);
+    }
+}
+
+// No part of a card lies beyond the row's view once it has settled: after the reveal of the sheriff, whom the level
+// just reached unlocks, and after a drag as far as the row goes.
+TEST(CharacterPage, LeavesNoCardCutByAnEdgeAtAnyShape) {
+    for (const Vector2Int screen : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(720, 960)}) {
+        SCOPED_TRACE(screen.y * 1000 + screen.x);
+        Screen::SetSize(screen.x, screen.y);
+        OpenMenu();
+        ExperienceController::SetLevelDev(5);
+        UIController::HidePage<UIMainMenu>([] { UIController::ShowPage<UICharactersPanel>(); });
+        const auto& page = *UIController::GetPage<UICharactersPanel>();
+        const auto allWhole = [&page] {
+            const auto view = page.scrollView->Viewport().WorldCorners();
+            for (const Transform* card : page.scrollView->content->Children()) {
+                const auto corners = RectOf(card->GetObject()).WorldCorners();
+                if (corners[0].x < view[0].x - 0.5f || corners[2].x > view[2].x + 0.5f) return false;
+            }
+            return true;
+        };
+
+        RunSeconds(0.6f);  // in the middle of the reveal
+        EXPECT_TRUE(allWhole());
+        RunSeconds(3.0f);
+        EXPECT_TRUE(allWhole());
+        const Vector2 middle = Vector2(screen) * Vector2(0.5f, 0.2f);
+        DragFinger(middle, middle + Vector2(-0.8f * static_cast<float>(screen.x), 0.0f));
+        LiftFinger();
+        RunSeconds(2.0f);
+        EXPECT_TRUE(allWhole());
+    }
 }
 
 TEST(SlidingPanels, ComeFromTheirSideAndSurviveAQuickReturn) {

@@ -1,6 +1,7 @@
 #include "content/abilities/abilities.h"
 #include "content/abilities/ability_cards.h"
 #include "content/menu/menu_parts.h"
+#include "engine/canvas/layout/layout.h"
 #include "menu/abilities/ui_ability_page.h"
 #include "menu/panels/popup_animator.h"
 #include "player/abilities/ability_manager.h"
@@ -62,12 +63,45 @@ void AddGuideRow(kit::Parent parent, const AbilityData& ability) {
     for (Text* label : {&name, &text}) label->SetAlignment(Alignment::Left);
 }
 
+// On a taller screen the rows of the grid stand further apart, by this many units for each unit that it adds.
+constexpr float kRowGapGrowth = 0.2f;
+
+// Keeps the grid's top where it is while its rows move apart.
+class TallScreenRows : public Component {
+public:
+    void OnCreate() override {
+        const RectTransform& rect = RectOf(*this);
+        baseGap = GetComponent<GridLayoutGroup>()->spacing.y;
+        baseHeight = rect.SizeDelta().y;
+        baseY = rect.AnchoredPosition().y;
+        OnFrame();
+    }
+
+    void OnFrame() override {
+        const float growth = kRowGapGrowth * kit::ExtraScreenHeight();
+        auto& grid = *GetComponent<GridLayoutGroup>();
+        if (grid.spacing.y == baseGap + growth) return;
+        grid.spacing.y = baseGap + growth;
+        RectTransform& rect = RectOf(*this);
+        rect.SetSizeDelta({rect.SizeDelta().x, baseHeight + 2.0f * growth});
+        rect.SetAnchoredPosition({rect.AnchoredPosition().x, baseY - growth});
+        Layout::MarkDirty(rect);
+    }
+
+private:
+    float baseGap = 0.0f;
+    float baseHeight = 0.0f;
+    float baseY = 0.0f;
+};
+
 }  // namespace
 
 void BuildAbilityPanel(const MenuParts& menu) {
     const RectTransform& body = PanelBackdrop(menu.Panel(PanelManager::kAbilityPanel));
     kit::Picture(body, "ui/glow", at::Sized(1080.0f, 1600.0f), kit::kViolet.WithAlpha(0.3f));
-    const RectTransform& content = kit::Box(body, "Content", at::Sized(1080.0f, 1520.0f));
+    constexpr float kContentHeight = 1520.0f;
+    const RectTransform& content = kit::Box(body, "Content", at::Sized(1080.0f, kContentHeight));
+    kit::StretchOnTallScreens(content, 2.0f * kRowGapGrowth * 1920.0f / kContentHeight);
     kit::Ribbon(content, "ABILITIES", Tone::Violet, at::Top(0.0f, 80.0f, 560.0f, 132.0f));
     kit::IconButton(content, std::string(kGuideButton), "icons/info", Tone::Blue,
                     at::TopRight(94.0f, 84.0f, 108.0f, 108.0f));
@@ -76,6 +110,7 @@ void BuildAbilityPanel(const MenuParts& menu) {
     const Vector2 gridSize = kAbilityCellSize * 3.0f + kSpacing * 2.0f;
     const Place gridPlace = at::Top(0.0f, 200.0f + gridSize.y * 0.5f, gridSize.x, gridSize.y);
     menu.panels.AbilityContainer = kit::Grid(content, 3, kAbilityCellSize, kSpacing, gridPlace).GetTransform();
+    menu.panels.AbilityContainer->GetObject().AddComponent<TallScreenRows>();
     BuildUpgradePopup(body);
 }
 

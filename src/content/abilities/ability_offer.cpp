@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kReelSpacing = 350.0f;
 constexpr Color kOfferBackground = Color::Hex(0x24224A);
+constexpr float kTallScreenShare = 1.0f;  // of a taller screen's room that the title and the button move apart by
 
 // The place of one card. The gamepad presses the reel, which outlasts its cards.
 RectTransform& AddReel(kit::Parent parent, float x, GamepadButtonType gamepadButton) {
@@ -32,6 +33,7 @@ RectTransform& AddReel(kit::Parent parent, float x, GamepadButtonType gamepadBut
 
 Button& AddRerollButton(kit::Parent parent) {
     Button& button = kit::Button(parent, "RE-ROLL", Tone::Blue, at::Center(0.0f, -560.0f, 540.0f, 140.0f));
+    kit::SpreadOnTallScreens(button, kTallScreenShare);
     const kit::ButtonParts parts = kit::PartsOf(button);
     kit::Icon(parts.content, "icons/refresh", at::Left(74.0f, 0.0f, 76.0f, 76.0f));
     kit::Icon(parts.content, "icons/video", at::Right(76.0f, 0.0f, 84.0f, 84.0f));
@@ -70,6 +72,7 @@ void BuildInGameAbility(UIGame& page) {
     kit::Backdrop(panel, kOfferBackground);
     abilities.PanelBg = run_pages::FaintScenery(panel, kit::kMuted.WithAlpha(0.2f));
     kit::Picture(panel, "ui/glow", at::Sized(1900.0f, 1700.0f), kit::kViolet.WithAlpha(0.3f));
-    kit::Ribbon(panel, "CHOOSE AN ABILITY", Tone::Violet, at::Center(0.0f, 580.0f, 820.0f, 150.0f));
+    const Text& title = kit::Ribbon(panel, "CHOOSE AN ABILITY", Tone::Violet, at::Center(0.0f, 580.0f, 820.0f, 150.0f));
+    kit::SpreadOnTallScreens(*title.GetTransform().Parent()->Parent(), kTallScreenShare);
     AddSlotMachine(root, panel);
 }

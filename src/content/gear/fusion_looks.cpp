@@ -8,6 +8,8 @@ namespace gear_screens {
 namespace {
 
 constexpr float kBenchHeight = 1010.0f;
+constexpr float kShelfTop = 84.0f;  // its title above the sockets
+constexpr float kBenchSpread = 0.9f;
 constexpr float kMaterialX = 330.0f;
 constexpr float kMaterialY = 670.0f;
 
@@ -98,7 +100,17 @@ Object& BuildFusePanel(Transform* parent) {
     const RectTransform& shelf = Shelf(panel, at::Fill(0, kBenchHeight, 0, 0));
     kit::PlainLabel(shelf, "Choose two pieces to use up", 40, at::TopBand(54, 60, 40), kit::kMuted);
     constexpr int kSockets = 12;
-    list.container = CellGrid(shelf, at::Fill(0, 84, 0, 0), kSockets).content;
+    list.container = CellGrid(shelf, at::Fill(0, kShelfTop, 0, 0), kSockets).content;
+
+    // A taller screen makes the panel taller by all that it adds: the bench spreads over a share of it, and the shelf
+    // keeps room for its three rows.
+    for (const Transform* piece : list.gearItemSelectUpgrade->GetTransform().Children()) {
+        kit::SpreadOnTallScreens(RectOf(piece->GetObject()), kBenchSpread);
+    }
+    for (const Object* piece : {list.fuseLEffect.Get(), list.fuseREffect.Get(), &list.upgradeButton->GetObject()}) {
+        kit::SpreadOnTallScreens(RectOf(*piece), kBenchSpread);
+    }
+    kit::SpreadAndStretchOnTallScreens(shelf, kBenchSpread);
     list.itemPrefab = candidate;
     panel.gearUpgradeItemContainer = list;
     return panel.GetObject();

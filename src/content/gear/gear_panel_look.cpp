@@ -21,8 +21,8 @@ constexpr std::array<GearKind, 4> kKinds{
 
 GearSlotItem& AddSlot(kit::Parent stage, const GearKind& kind, float x, float y) {
     constexpr float kSize = 200.0f;
-    kit::Label(stage, kind.name, 38, at::Top(x, y - kSize / 2 - 26, kSize, 48));
     Image& socket = kit::Panel(stage, at::Top(x, y, kSize, kSize), kit::kPanel);
+    kit::Label(socket, kind.name, 38, at::Top(0, -26, kSize, 48));  // part of the slot, which it names
     socket.GetObject().SetName(fmt::format("{} Slot", kind.name));
     auto& slot = socket.GetObject().AddComponent<GearSlotItem>();
     slot.selectButton = Pressable(socket);

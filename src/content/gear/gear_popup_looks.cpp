@@ -141,7 +141,9 @@ Object& BuildSlotPopup(Transform* parent) {
 
 Object& BuildAssignPopup(Transform* parent) {
     auto& popup = NewFrame<AssignGearPopup>(parent);
-    const PopupParts dialog = DressPopup(popup, "PICK ONE", Tone::Green, {900, 1120});
+    // Wider than the slot popup that it opens over by that popup's close button, which overhangs its corner, so that
+    // it hides the button; and tall enough for four whole rows of sockets.
+    const PopupParts dialog = DressPopup(popup, "PICK ONE", Tone::Green, {1020, 1230});
     popup.closeButton = dialog.closeButton;
     constexpr int kSockets = 12;
     const Image& well = kit::Picture(dialog.panel, "", at::Fill(44, 116, 44, 50), kit::kPanel);

@@ -80,13 +80,8 @@ void AddActions(ShipPanel& panel) {
     const HorizontalLayoutGroup& offer = kit::Row(panel, 30, rowPlace);
     panel.unlockGroup = offer.GetObject();
     panel.trialButton = widgets::ExplorerButton(offer, "TRY", Tone::Violet, buttonPlace);
+    // No price: a ship's first level is paid in items that the game never hands out, and so costs none of them.
     panel.buyShipButton = widgets::ExplorerButton(offer, "BUY", Tone::Gold, buttonPlace);
-    const kit::ButtonParts buy = kit::PartsOf(*panel.buyShipButton);
-    kit::Move(buy.label, at::Fill(22, 6, 220, 0));
-    const kit::CounterParts price = kit::Counter(buy.content, "", at::Right(112, -2, 170, 66));
-    panel.unlockIcon = price.icon;
-    panel.priceUnlockText = price.value.GetObject().AddComponent<TextColorSystem>();
-    panel.priceUnlockText->valueText = price.value;
 
     const HorizontalLayoutGroup& owned = kit::Row(panel, 30, rowPlace);
     panel.enhanceGroup = owned.GetObject();

@@ -16,7 +16,8 @@ constexpr int kDayCount = 7;
 constexpr int kColumns = 3;
 constexpr Vector2 kTileSize{276.0f, 300.0f};
 constexpr float kGap = 24.0f;
-constexpr float kFirstRowY = 320.0f;
+constexpr Vector2 kBalanceAt{14.0f, 206.0f};  // between the line under the title and the tiles
+constexpr float kFirstRowY = 416.0f;
 
 struct DailyRewardList {
     std::vector<DailyRewardsWindow::RewardData> rewards;
@@ -79,7 +80,7 @@ DailyRewardItem& BuildTile(const Image& panel, int index) {
 
 DailyRewardsWindow& BuildDailyRewardsWindow(kit::Parent parent) {
     const auto [root, panel, close] =
-        HubWindow(parent, "Daily Rewards", "DAILY REWARDS", kit::Tone::Violet, {970.0f, 1390.0f});
+        HubWindow(parent, "Daily Rewards", "DAILY REWARDS", kit::Tone::Violet, {970.0f, 1486.0f});
     auto& window = root.AddComponent<DailyRewardsWindow>();
     window.rewards = Assets::Load<DailyRewardList>("data/daily_rewards").rewards;
     close.onClick.Add(&window, &DailyRewardsWindow::OnClickCloseButton);
@@ -92,6 +93,6 @@ DailyRewardsWindow& BuildDailyRewardsWindow(kit::Parent parent) {
     AddGamepadBadge(claim, GamepadButtonType::A, UIGamepadButtonTag::Settings);
     window.ClaimButton = claim;
 
-    AddPrizeDisplay(window, panel, "YOU GOT", at::Top(0, 660, 0, 0));
+    AddPrizeDisplay(window, panel, "YOU GOT", at::Top(0, 756, 0, 0), kBalanceAt);
     return window;
 }

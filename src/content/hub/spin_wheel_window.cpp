@@ -15,6 +15,10 @@ constexpr int kSegmentCount = 8;  // as wheel/disc is drawn
 constexpr float kSegmentAngle = 360.0f / kSegmentCount;
 constexpr float kPegDistance = 388.0f;  // from the axle
 constexpr float kPegSize = 34.0f;
+// The balance stands in the panel's top left corner, clear of the title and of the rim, which stands this much lower
+// to make the room.
+constexpr Vector2 kBalanceAt{-320.0f, 186.0f};
+constexpr float kWheelDrop = 90.0f;
 
 struct WheelSettings {
     std::vector<SpinWheelController::RewardItem> rewards;
@@ -62,8 +66,8 @@ Collider2D& BuildNeedle(const Image& rim) {
 }
 
 void BuildWheel(SpinWheelController& wheel, const Image& panel) {
-    kit::Picture(panel, "wheel/stand", at::Top(0, 1090, 520, 220));
-    const Image& rim = kit::Picture(panel, "wheel/rim", at::Top(0, 620, 960, 960));
+    kit::Picture(panel, "wheel/stand", at::Top(0, 1090 + kWheelDrop, 520, 220));
+    const Image& rim = kit::Picture(panel, "wheel/rim", at::Top(0, 620 + kWheelDrop, 960, 960));
     const Image& disc = kit::Named("Wheel", kit::Picture(rim, "wheel/disc", at::Sized(812, 812)));
     wheel.Wheel = disc.GetTransform();
     for (int index = 0; index < kSegmentCount; ++index) {
@@ -90,7 +94,7 @@ private:
 
 SpinWheelController& BuildSpinWheelWindow(kit::Parent parent) {
     const auto [root, panel, close] =
-        HubWindow(parent, "Spin Wheel", "LUCKY WHEEL", kit::Tone::Violet, {1000.0f, 1460.0f});
+        HubWindow(parent, "Spin Wheel", "LUCKY WHEEL", kit::Tone::Violet, {1000.0f, 1460.0f + kWheelDrop});
     const auto& settings = Assets::Load<WheelSettings>("data/spin_wheel");
     auto& wheel = root.AddComponent<SpinWheelController>();
     wheel.rewards = settings.rewards;
@@ -104,6 +108,6 @@ SpinWheelController& BuildSpinWheelWindow(kit::Parent parent) {
     AddGamepadBadge(spin, GamepadButtonType::A, UIGamepadButtonTag::Settings);
 
     // Low enough to leave the winning segment in sight.
-    AddPrizeDisplay(wheel, panel, "YOU WON", at::Top(0, 790, 0, 0));
+    AddPrizeDisplay(wheel, panel, "YOU WON", at::Top(0, 790 + kWheelDrop, 0, 0), kBalanceAt);
     return wheel;
 }

@@ -31,14 +31,18 @@ PrizePanelParts PrizePanel(kit::Parent parent, std::string_view heading, const P
     kit::Picture(card, "ui/sparkle", at::Top(158, 250, 44, 44), kit::kGold);
     Image& icon = kit::Named("Prize Icon", kit::Icon(card, "", at::Top(0, 185, 220, 220)));
     Text& count = kit::Label(card, "", 96, at::BottomBand(72, 110, 30), kit::kGold);
-    kit::Ribbon(card, heading, kit::Tone::Green, at::Top(0, 0, 400, 104));
+    const Text& ribbon = kit::Ribbon(card, heading, kit::Tone::Green, at::Top(0, 0, 400, 104));
+    for (Transform* piece : ribbon.GetTransform().Parent()->Parent()->Children()) {
+        if (auto* picture = piece->GetObject().GetComponent<Image>()) picture->raycastTarget = false;
+    }
 
     root.AddComponent<Animator>("hub/prize");
     return {root, icon, count};
 }
 
-void AddPrizeDisplay(Nimbrel::PrizeWindow& window, const Image& panel, std::string_view heading, const Place& place) {
-    BuildCurrencyCounter(panel, CurrencyType::Coins, at::Top(14, -136, 280, 76));
+void AddPrizeDisplay(Nimbrel::PrizeWindow& window, const Image& panel, std::string_view heading, const Place& place,
+                     Vector2 balanceAt) {
+    BuildCurrencyCounter(panel, CurrencyType::Coins, at::Top(balanceAt.x, balanceAt.y, 280, 76));
     const PrizePanelParts prize = PrizePanel(panel, heading, place);
     window.ResultPanel = prize.root;
     window.ResultIcon = prize.icon;

@@ -28,8 +28,10 @@ struct PrizePanelParts {
 // A hidden card that pops up with a prize. It takes no taps, so the window's buttons go on working beside it.
 PrizePanelParts PrizePanel(kit::Parent parent, std::string_view heading, const Place& place);
 
-// Gives a window that pays coins such a card, and the player's balance over its title.
-void AddPrizeDisplay(Nimbrel::PrizeWindow& window, const Image& panel, std::string_view heading, const Place& place);
+// Gives a window that pays coins such a card, and the player's balance on its panel, placed as at::Top places: over
+// the dimmer the balance would lie on the menu's own counters.
+void AddPrizeDisplay(Nimbrel::PrizeWindow& window, const Image& panel, std::string_view heading, const Place& place,
+                     Vector2 balanceAt);
 
 Nimbrel::DailyRewardsWindow& BuildDailyRewardsWindow(kit::Parent parent);
 Nimbrel::SpinWheelController& BuildSpinWheelWindow(kit::Parent parent);

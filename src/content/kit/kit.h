@@ -66,7 +66,7 @@ ScrollRect& ScrollRow(Parent parent, float spacing, const Place& place);
 ScrollRect& ScrollColumn(Parent parent, float spacing, const Place& place);
 ScrollRect& ScrollGrid(Parent parent, int columns, Vector2 cellSize, float spacing, const Place& place);
 
-// ---- Pictures. Only backdrops and panels stop the pointer.
+// ---- Pictures. Only backdrops, panels and the banners of titles stop the pointer, besides what is drawn on a control.
 
 // Stretched or nine-sliced over its place.
 Image& Picture(Parent parent, std::string_view sprite, const Place& place, Color color = kWhite);
@@ -94,7 +94,7 @@ Text& Label(Parent parent, std::string_view text, float size, const Place& place
 Text& PlainLabel(Parent parent, std::string_view text, float size, const Place& place, Color color = kInk);
 // The same, wrapped over several lines.
 Text& Paragraph(Parent parent, std::string_view text, float size, const Place& place, Color color = kInk);
-// A title on a banner. Its tails reach 0.6 of its height beyond either side.
+// A title on a banner, which stops the pointer. Its tails reach 0.6 of its height beyond either side.
 Text& Ribbon(Parent parent, std::string_view title, Tone tone, const Place& place);
 
 struct CounterParts {
@@ -148,6 +148,19 @@ RectTransform& Groove(Parent parent, const Place& place);
 Text& BarLabel(Parent groove, float barHeight);
 BarParts Bar(Parent parent, Tone tone, const Place& place);
 ::Slider& Slider(Parent parent, Tone tone, const Place& place);
+
+// ---- Taller screens
+
+// A screen narrower than 9 by 16 gets a canvas 1080 units wide and taller than 1920: this many units taller.
+float ExtraScreenHeight();
+
+// A page laid out for 1920 units takes the room that a taller screen adds by spreading its pieces. Each of these
+// scales what the piece was given by 1 + share x the extra height / 1920. Spreading moves it away from its anchor,
+// which is its parent's middle, top or bottom; stretching makes it taller; both together scale the margins of a piece
+// that fills its parent.
+void SpreadOnTallScreens(const Component& piece, float share = 1.0f);
+void StretchOnTallScreens(const Component& piece, float share = 1.0f);
+void SpreadAndStretchOnTallScreens(const Component& piece, float share = 1.0f);
 
 // ---- Dialogs
 

@@ -27,11 +27,13 @@ Text& Ribbon(Parent parent, std::string_view title, Tone tone, const Place& plac
     const float height = place.size.y;
     const float tailSize = height * 0.92f;
     const std::string tail = Toned("ribbon_tail", tone).Name();
-    Picture(ribbon, tail, at::Right(-0.15f * height, -0.2f * height, tailSize, tailSize));
-    Picture(ribbon, tail, at::Left(-0.15f * height, -0.2f * height, tailSize, tailSize))
-        .GetTransform()
-        .SetLocalScale({-1.0f, 1.0f, 1.0f});
+    // A banner stands above the top edge of its panel, and is as much a part of it: a tap on it goes no further.
+    Picture(ribbon, tail, at::Right(-0.15f * height, -0.2f * height, tailSize, tailSize)).raycastTarget = true;
+    Image& leftTail = Picture(ribbon, tail, at::Left(-0.15f * height, -0.2f * height, tailSize, tailSize));
+    leftTail.GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    leftTail.raycastTarget = true;
     Image& banner = Picture(ribbon, Toned("button", tone).Name(), at::Fill());
+    banner.raycastTarget = true;
     return Label(banner, title, height * 0.58f, at::Fill(30.0f, 6.0f, 30.0f, 16.0f));
 }
 

@@ -148,6 +148,7 @@ void AddEnergyPanel(UIMainMenu& page, const RectTransform& dialogs) {
 MenuParts BuildMainMenu(UIController& ui, MenuCamera& camera, Object& controllers) {
     const auto [page, background, safeArea] = widgets::Page<UIMainMenu>(ui, "Main Menu");
     page.safeAreaRectTransform = safeArea;
+    camera.safeArea = safeArea;
     page.floatingTextController = AddFloatingTextController(controllers);
     page.GetObject().AddComponent<CharacterChoice>();
 

@@ -28,7 +28,11 @@ void MenuCamera::OnLateFrame() {
 
 void MenuCamera::Place() const {
     const float share = EvaluateEase(MotionEase::InOutCubic, closeness);
+    const float fieldOfView = WidenedForScreen(glm::mix(home.fieldOfView, closeUp.fieldOfView, share));
+    // Turning down by this raises what is in the middle of the view by the band's share of the screen.
+    const float band = safeArea ? safeArea->AnchorMin().y : 0.0f;
+    const float lift = glm::degrees(std::atan(2.0f * band * std::tan(glm::radians(fieldOfView) * 0.5f)));
     GetTransform().SetPositionAndRotation(glm::mix(home.position, closeUp.position, share),
-                                          Euler(glm::mix(home.pitch, closeUp.pitch, share), 0.0f, 0.0f));
-    GetComponent<Camera>()->fieldOfView = WidenedForScreen(glm::mix(home.fieldOfView, closeUp.fieldOfView, share));
+                                          Euler(glm::mix(home.pitch, closeUp.pitch, share) + lift, 0.0f, 0.0f));
+    GetComponent<Camera>()->fieldOfView = fieldOfView;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/storage/record.h"
 #include "ui/pages/ui_page.h"
 
@@ -21,6 +22,9 @@ public:
     MenuView home;
     MenuView closeUp;  // the character fills the upper half of the screen
     std::vector<Ref<Corvane::UIPage>> closeUpPages;
+    // The main menu's safe area. When it leaves a band free at the bottom of the screen, for a banner, the camera looks
+    // down that much further, so that the pedestal stays where it stands between the menu's buttons.
+    Ref<RectTransform> safeArea;
 
     void OnCreate() override { Place(); }
     void OnLateFrame() override;

@@ -112,7 +112,9 @@ PanelManager& BuildSlidingPanels(Corvane::UIMainMenu& mainMenu) {
     manager.hideAllExtra = home.highlight;
     mainMenu.MainMenuButtonForTutorial = home.button;
 
-    manager.lockbar = widgets::Toast(*mainMenu.safeAreaRectTransform, at::Bottom(0, 520, 760, 112));
+    // Under the header and between the two columns of buttons, clear of Play and of the power on the pedestal, which
+    // lie lower on a taller screen.
+    manager.lockbar = widgets::Toast(*mainMenu.safeAreaRectTransform, at::Top(0, 560, 700, 112));
     ChooseTabs(row.GetObject().AddComponent<ButtonAnimationController>(), manager, home.button);
     return manager;
 }

@@ -153,4 +153,9 @@ void BuildRewardsPanel(const MenuParts& menu) {
     AddChests(AddShelf(column, "GEAR CHESTS", 466), claimer, BuildGearTray(menu), toast);
     AddEnergyPacks(AddShelf(column, "ENERGY PACKS", 1008), claimer, toast);
     AddCoinButton(menu, column, toast);
+
+    // The column fills the room between the bars, which a taller screen makes taller by all that it adds.
+    constexpr float kShare = 1920.0f / 1600.0f;
+    kit::StretchOnTallScreens(column, kShare);
+    for (const Transform* piece : column.Children()) kit::SpreadOnTallScreens(RectOf(piece->GetObject()), kShare);
 }

@@ -6,6 +6,7 @@
 #include "content/rewards/store_data.h"
 #include "economy/rewards/currency_reward.h"
 #include "economy/rewards/timer_rewards_holder.h"
+#include "engine/canvas/layout/layout.h"
 #include "engine/canvas/layout/layout_element.h"
 #include "engine/canvas/rect_transform.h"
 #include "menu/store/menu_store_button.h"
@@ -20,15 +21,32 @@ constexpr float kBarHeight = 182.0f;
 constexpr float kListTop = 218.0f;        // below the ribbon
 constexpr float kOffersHeight = 1450.0f;  // the ribbon and the three offers, with a little to spare
 constexpr float kOfferSpacing = 40.0f;
+constexpr float kCardHeight = 360.0f;
 
 // On a tall screen the ribbon and the offers stand in the middle of the room below the counters, rather than at its
 // top with nothing under them; on a short one they take all of it, and the offers scroll.
+// A taller screen makes each card taller by this share of what it adds, and each gap between two cards by this many
+// units for each unit that it adds; the block of the title and the cards grows by enough for both.
+constexpr float kCardGrowth = 0.6f;
+constexpr float kGapGrowth = 0.1f;
+
 class CenteredOffers : public Component {
 public:
+    explicit CenteredOffers(VerticalLayoutGroup& itsList) : list(itsList) {}
+
     void OnFrame() override {
+        const float extra = kit::ExtraScreenHeight();
+        if (const float gap = kOfferSpacing + kGapGrowth * extra; list->spacing != gap) {
+            list->spacing = gap;
+            Layout::MarkDirty(RectOf(*list));
+        }
+        const float growth = 3.0f * kCardHeight * kCardGrowth / 1920.0f + 2.0f * kGapGrowth;
         RectTransform& block = RectOf(*this);
-        block.SetSize(kVertical, std::min(block.ParentRect()->Size().y, kOffersHeight));
+        block.SetSize(kVertical, std::min(block.ParentRect()->Size().y, kOffersHeight + growth * extra));
     }
+
+private:
+    Ref<VerticalLayoutGroup> list;
 };
 
 Place ButtonPlace() {
@@ -42,7 +60,9 @@ struct OfferCards {
     const CurrencyUIPanelSimple& resources;
 
     Object& Add(std::string name, const StoreData::Offer& offer, kit::Tone tone, std::string_view note) const {
-        Object& card = kit::Named(std::move(name), kit::Panel(list, at::Sized(980, 360), kit::kCream)).GetObject();
+        Object& card =
+            kit::Named(std::move(name), kit::Panel(list, at::Sized(980, kCardHeight), kit::kCream)).GetObject();
+        kit::StretchOnTallScreens(RectOf(card), kCardGrowth);
         const Image& picture = PrizeTile(card, offer.picture.Name(), tone, at::Left(182, 0, 296, 296));
         kit::PlainLabel(card, offer.title, 60, at::TopLeft(650, 72, 570, 76)).SetAlignment(Alignment::Left);
         kit::PlainLabel(card, note, 36, at::TopLeft(650, 132, 570, 48), kit::kLightPanel).SetAlignment(Alignment::Left);
@@ -108,8 +128,8 @@ void BuildStorePage(const MenuParts& menu) {
 
     RectTransform& offers =
         kit::Box(kit::Box(safeArea, "Room", at::Fill(0, kBarHeight, 0, 0)), "Offers", at::MiddleBand(0, kOffersHeight));
-    offers.GetObject().AddComponent<CenteredOffers>();
     const ScrollRect& list = kit::ScrollColumn(offers, kOfferSpacing, at::Fill(0, kListTop, 0, 0));
+    offers.GetObject().AddComponent<CenteredOffers>(*list.content->GetComponent<VerticalLayoutGroup>());
     list.content->GetComponent<SizeFitter>()->SetEnabled(false);  // the page sizes it
     store.content = list.content;
     store.layout = list.content->GetComponent<VerticalLayoutGroup>();

@@ -36,10 +36,24 @@ private:
     Ref<RectTransform> arm;
 };
 
-// The disc on the rail: a star while the entry is on sale, under a plate with its number or a mark at other times.
+// Writes the entry's number on its star too, as the plate does that covers the star before the entry is reached, so
+// that a track whose entries are all reached still says which is which.
+class StarNumber : public Component {
+public:
+    explicit StarNumber(Text& itsLabel) : label(itsLabel) {}
+
+    void OnStart() override { label->SetText(std::to_string(GetComponent<ProgressonLevelUi>()->ExpLevel->Level - 1)); }
+
+private:
+    Ref<Text> label;
+};
+
+// The disc on the rail: a star with the entry's number while the entry is on sale, under a plate with its number or a
+// mark at other times.
 void AddMilestone(ProgressonLevelUi& entry) {
     const Image& disc = kit::Picture(entry, "ui/circle", at::Sized(104, 104), kit::kCream);
-    kit::Icon(disc, "icons/star", at::Center(0, 2, 72, 72));
+    const Image& star = kit::Icon(disc, "icons/star", at::Center(0, 2, 84, 84));
+    entry.GetObject().AddComponent<StarNumber>(kit::Label(star, "", 32, at::Center(0, -4, 50, 36)));
     const Image& plate = kit::Picture(entry, "ui/circle", at::Sized(104, 104), Color::Hex(0x5560B8));
     entry.Levelnum = plate.GetObject();
     entry.LevelText = kit::Label(plate, "", 52, at::Fill(14));

@@ -171,6 +171,7 @@ void BuildCompletePage(UIController& ui, UIGame& gamePage) {
     page.PanelBg = FaintScenery(background, Color::Hex(0x5A6CFF, 0.2f));
 
     VerticalLayoutGroup& column = kit::Column(safeArea, 0.0f, at::MiddleBand(0.0f, 1910.0f));
+    kit::StretchOnTallScreens(column, 0.8f);  // the gaps take it
     page.panelContentCanvasGroup = GroupOf(column);
     AddGap(column, 1.0f);
     AddHeading(page, gamePage, column);

@@ -9,7 +9,7 @@ using namespace Corvane::Brakkan;
 namespace {
 
 constexpr int kPipCount = 9;
-constexpr float kPipSize = 36.0f;
+constexpr float kPipSize = 30.0f;  // nine of them across a card
 constexpr Color kEmptyPip = Color::Hex(0xCFC6B4);
 
 Object& BuildStar(Transform* parent) {
@@ -25,9 +25,9 @@ void AddLockedState(CharacterPanelUI& card) {
     kit::PlainLabel(face, "Unlocks at", 40, at::TopBand(468, 56, 24), kit::kMuted);
 
     const Image& plate = kit::Card(face, upgrades::FooterPlace(), kit::kInk);
-    kit::Icon(plate, "icons/lock", at::Left(58, 2, 68, 68));
-    kit::PlainLabel(plate, "LEVEL", 46, at::Left(176, -2, 150, 64), kit::kGold);
-    card.lockedStateText = kit::PlainLabel(plate, "", 46, at::Right(48, -2, 72, 64), kit::kGold);
+    kit::Icon(plate, "icons/lock", at::Left(44, 2, 60, 60));
+    kit::PlainLabel(plate, "LEVEL", 42, at::Left(136, -2, 120, 64), kit::kGold);
+    card.lockedStateText = kit::PlainLabel(plate, "", 42, at::Right(30, -2, 60, 64), kit::kGold);
     card.lockedStateText->SetAlignment(Alignment::Left);
     card.lockedStateObject = face.GetObject();
     card.lockedPreviewColor = kit::kInk;

@@ -12,9 +12,11 @@ namespace {
 constexpr float kSheetHeight = 890.0f;
 constexpr float kHeaderHeight = 140.0f;
 constexpr float kOverhang = 400.0f;  // below the screen, for the bounce and for a safe area that ends above the edge
-constexpr Vector2 kCardSize{392.0f, 680.0f};
-constexpr float kCardGap = UpgradesPageBase::SCROLL_ELEMENT_WIDTH - kCardSize.x;
-constexpr float kRowMargin = 30.0f;
+// Three cards fill a screen of 1080 units across, the narrowest that there is, so that a row of three characters is
+// seen whole at every shape: nothing is left to scroll that could stop with a card cut by an edge.
+constexpr Vector2 kCardSize{330.0f, 680.0f};
+constexpr float kCardGap = 20.0f;
+constexpr float kRowMargin = 25.0f;
 
 // Keeps a row at least as wide as its view, so that cards which all fit stand in the middle.
 class FillsView : public Component {

@@ -13,8 +13,8 @@ void AddLockedState(WeaponPanelUI& card) {
     kit::Icon(face, "icons/lock", at::Top(0, 440, 72, 72));
     kit::PlainLabel(face, "Collect cards", 38, at::TopBand(514, 52, 24), kit::kMuted);
 
-    const widgets::SlicedBarParts bar = widgets::SlicedBar(face, kit::Tone::Green, at::Bottom(18, 84, 300, 66));
-    kit::Icon(face, "icons/card", at::Bottom(-134, 86, 100, 100));
+    const widgets::SlicedBarParts bar = widgets::SlicedBar(face, kit::Tone::Green, at::Bottom(24, 84, 250, 66));
+    kit::Icon(face, "icons/card", at::Bottom(-100, 86, 100, 100));
     card.cardsFillImage = bar.fill;
     card.cardsAmountText = bar.label;
 }

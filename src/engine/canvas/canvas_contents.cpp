@@ -27,6 +27,14 @@ Vector4 PlaneThrough(const Matrix4& toWorld, Vector2 point, Vector2 outwards) {
 
 }  // namespace
 
+bool ShownGraphic::CatchesPointer(Vector2 screenPoint) const {
+    if (!TakesPointer()) return false;
+    if (graphic->raycastTarget) return true;
+    if (!control) return false;
+    const std::optional<Vector2> point = control->ScreenPointToLocalPoint(screenPoint, GetCamera());
+    return point && !control->GetRect().Contains(*point);
+}
+
 const Camera* ShownGraphic::GetCamera() const {
     return isInWorld ? Camera::Main() : nullptr;
 }
@@ -56,7 +64,7 @@ std::optional<Vector2> CanvasContents::UnmaskedPoint(const ShownGraphic& shown, 
 const ShownGraphic* CanvasContents::Raycast(Vector2 screenPoint) const {
     for (auto shown = graphics.rbegin(); shown != graphics.rend(); ++shown) {
         const Graphic& graphic = *shown->graphic;
-        if (!shown->TakesPointer() || !graphic.raycastTarget) continue;
+        if (!shown->CatchesPointer(screenPoint)) continue;
         const Rect& rect = shown->rect->GetRect();
         const Rect area = Rect::FromCorners(rect.Min() - graphic.hitMargin, rect.Max() + graphic.hitMargin);
         const std::optional<Vector2> point = UnmaskedPoint(*shown, screenPoint);
@@ -117,6 +125,7 @@ bool CanvasContents::Enter(const RectTransform& rect, ShownGraphic& state) const
     }
     const CanvasGroup* group = rect.attached.group;
     if (group && group->IsEnabled()) state.groupAlpha *= group->Alpha();
+    if (rect.attached.control) state.control = &rect;
     return !skipsFaded || state.groupAlpha > 0.0f;
 }
 

@@ -13,6 +13,7 @@ struct ShownGraphic {
     bool isInWorld = false;
     bool isHiddenByScenery = false;
     bool hasRaycaster = false;
+    const RectTransform* control = nullptr;  // of the innermost button or slider that it is a part of
     float groupAlpha = 1.0f;
     int sortingOrder = 0;
     float depth = 0.0f;  // of its root canvas in front of the camera
@@ -22,6 +23,10 @@ struct ShownGraphic {
 
     // As far as its canvas goes.
     bool TakesPointer() const { return hasRaycaster; }
+    // Whatever is drawn as part of a control, its caption or its badge too, is tapped as the control where it reaches
+    // beyond the control's rectangle, so that a tap on it never reaches what lies behind. Within that rectangle the
+    // control's own graphic and those of the controls in it take the pointer.
+    bool CatchesPointer(Vector2 screenPoint) const;
     const Camera* GetCamera() const;
 };
 

@@ -154,3 +154,7 @@ RectTransform& RectOf(const Object& object) {
 RectTransform& RectOf(const Component& component) {
     return RectOf(component.GetObject());
 }
+
+void MarkAsControl(Component& control) {
+    if (auto* rect = dynamic_cast<RectTransform*>(&control.GetTransform())) rect->attached.control = &control;
+}

@@ -38,6 +38,7 @@ public:
         Ref<LayoutElement> layoutElement;
         Ref<LayoutGroup> layoutGroup;
         Ref<SizeFitter> sizeFitter;
+        Ref<Component> control;  // see MarkAsControl
         bool awaitsLayout = false;
     };
 
@@ -113,3 +114,7 @@ private:
 // The rectangle of an interface object. Throws for an object that was made with a plain transform.
 RectTransform& RectOf(const Object& object);
 RectTransform& RectOf(const Component& component);
+
+// Makes all that is drawn on and under the component's rectangle a part of it for the pointer, so that a tap on its
+// caption, badge or icon, also where those reach beyond it, reaches the control and never what lies behind.
+void MarkAsControl(Component& control);

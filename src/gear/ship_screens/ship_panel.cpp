@@ -90,8 +90,7 @@ void ShipPanel::UpdatePower() {
     shipLevelText->SetText("Level 1");
     shipAttackValueText->SetText(fmt::format("{0}", shipInfo->GetCurrentAttack()));
     shipHPValueText->SetText(fmt::format("{0}", shipInfo->GetCurrentHP()));
-    unlockIcon->SetSprite(shipInfo->GetUnlockIcon());
-    priceUnlockText->SetValueText(std::to_string(shipInfo->GetPrice(0)));
+    if (unlockIcon) unlockIcon->SetSprite(shipInfo->GetUnlockIcon());
 }
 
 void ShipPanel::Buy() {

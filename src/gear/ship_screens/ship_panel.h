@@ -3,13 +3,12 @@
 #include "gear/ship_screens/ship_list.h"
 #include "ui/buttons/hold_button.h"
 #include "ui/notices/lockbar_notify.h"
-#include "ui/widgets/text_color_system.h"
 
 // One ship on show, with the buttons to buy, try, equip and enhance it, above the catalogue.
 class ShipPanel : public FerrowFrame {
 public:
     Ref<Image> shipIcon;
-    Ref<Image> unlockIcon;
+    Ref<Image> unlockIcon;  // the price item's picture, where a look shows one
     Ref<Image> specialExtIcon;
     Ref<HoldButton> infoShipButton;
     Ref<ButtonBase> backButton;
@@ -24,7 +23,6 @@ public:
     Ref<Text> shipLevelText;
     Ref<Text> shipAttackValueText;
     Ref<Text> shipHPValueText;
-    Ref<TextColorSystem> priceUnlockText;
     Ref<LockbarNotify> lockbarNotify;
     Ref<GearUI::Sparks> enhanceEffect;
     Ref<Object> shipInfoPanel;  // shows while its button is held

@@ -109,8 +109,11 @@ Routine UICharactersPanel::PlayAnimations() {
 }
 
 Routine UICharactersPanel::ScrollTo(Ref<CharacterPanelUI> panel) {
+    // Kept within the row's ends: a place beyond them would show the card with its neighbour cut by the edge, and the
+    // row would spring back once the reveal let go of it.
     const Vector2 start = scrollView->content->AnchoredPosition();
-    const Vector2 end{ScrollPositionOf(*panel), 0.0f};
+    const float farthest = std::min(scrollView->Viewport().Size().x - scrollView->content->Size().x, 0.0f);
+    const Vector2 end{std::clamp(ScrollPositionOf(*panel), farthest, 0.0f), 0.0f};
     const float distance = std::abs(end.x - start.x);
     if (distance <= kNearEnough) co_return;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/events/pointer_handlers.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
@@ -25,7 +26,10 @@ public:
     virtual void InvokeOnClick() { onClick(); }
     void ResetInvokeState() { invoked = false; }
 
-    void OnEnable() override { ResetInvokeState(); }
+    void OnEnable() override {
+        MarkAsControl(*this);
+        ResetInvokeState();
+    }
 
 protected:
     bool invoked = false;

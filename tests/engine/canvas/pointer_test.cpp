@@ -75,6 +75,32 @@ TEST_F(CanvasPointer, WhatStopsATapAlsoStopsTheQueries) {
     EXPECT_EQ(CanvasQueries::Controls().at(0).label, "PLAY");
 }
 
+// A caption under a button, a badge on its corner and a picture on it are all the button; a lone caption is not.
+TEST_F(CanvasPointer, WhatIsDrawnOnAControlIsTappedAsTheControl) {
+    int dims = 0;
+    MakeButton(root, {0, 0, 540, 960}, dims);  // a dimmer that closes what lies over it
+    Button& button = MakeButton(root, {100, 300, 200, 200}, clicks);
+    Make<Text>(button.GetTransform(), {0, -60, 200, 50}, "Characters");
+    auto& badge = Make<Image>(button.GetTransform(), {170, 170, 60, 60});
+    badge.raycastTarget = false;
+    Make<Text>(root, {350, 300, 150, 50}, "Note");
+
+    for (const Vector2 point : {Vector2(200, 265), Vector2(320, 520), Vector2(200, 400)}) {
+        SCOPED_TRACE(point.x + point.y);
+        clicks = dims = 0;
+        TapAt(point);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(dims, 0);
+    }
+    TapAt({420, 325});
+    EXPECT_EQ(dims, 1);
+
+    button.SetInteractable(false);
+    clicks = dims = 0;
+    TapAt({200, 265});
+    EXPECT_EQ(clicks + dims, 0);
+}
+
 TEST_F(CanvasPointer, ASortingOverrideLiftsAButtonOverACoverAndOutOfItsMask) {
     auto& mask = Make<RectMask>(root, {0, 0, 100, 100});
     Button& button = MakeButton(mask.GetTransform(), {50, 0, 200, 100}, clicks);

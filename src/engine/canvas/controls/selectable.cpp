@@ -40,6 +40,7 @@ void Selectable::OnPointerUp(const PointerEvent& /*event*/) {
 }
 
 void Selectable::OnEnable() {
+    MarkAsControl(*this);
     RefreshState();
 }
 
