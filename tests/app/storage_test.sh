@@ -55,7 +55,9 @@ background'
 # check_unwritable NAME FOLDER REASON
 check_unwritable() {
     drive "$2" <<<"$ALLOW
-$PLAY" || fail "$1: the game does not play on"
+${PLAY/autoplay/tap \"PLAY\"
+expect text \"Your progress could not be saved\"
+autoplay}" || fail "$1: the game does not play on, or does not say that it cannot save"
     grep -q "Cannot write $2/save: $3" "$log" || fail "$1: no error says why the save cannot be written"
     grep -q "Cannot write $2/preferences.json: $3" "$log" || fail "$1: no error names the preference file"
     for file in save preferences.json; do

@@ -12,6 +12,7 @@ using Json = nlohmann::ordered_json;
 struct Archive::Reading {
     Json document;
     std::unordered_set<const Json*> visited;
+    bool keepsWhatItCan = false;
 };
 
 namespace {
@@ -72,6 +73,16 @@ void Archive::Read(std::string_view json, UnknownFields unknownFields, const std
     };
     std::string path;
     if (FindPath(reading.document, isUnknown, path)) throw RecordError(Printable(path) + ": no such field");
+}
+
+void Archive::ReadWhatCan(std::string_view json, const std::function<void(Archive&)>& reader) {
+    Reading reading{Parse(json), {}, /*keepsWhatItCan=*/true};
+    Archive root(&reading.document, &reading);
+    reader(root);
+}
+
+bool Archive::KeepsWhatItCan() const {
+    return reading && reading->keepsWhatItCan;
 }
 
 std::string Archive::Write(const std::function<void(Archive&)>& writer, bool pretty) {

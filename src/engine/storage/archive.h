@@ -22,6 +22,10 @@ public:
     enum class UnknownFields { Ignore, Refuse };
 
     static void Read(std::string_view json, UnknownFields unknownFields, const std::function<void(Archive&)>& reader);
+    // For a saved record that a strict reading has refused: a field that cannot be read keeps its value, and the
+    // others are read. Unknown fields are passed over. Throws only when the text is no JSON, or the top level does
+    // not fit.
+    static void ReadWhatCan(std::string_view json, const std::function<void(Archive&)>& reader);
     static std::string Write(const std::function<void(Archive&)>& writer, bool pretty = false);
 
     bool IsReading() const { return reading != nullptr; }
@@ -76,6 +80,7 @@ private:
     Archive(void* place, Reading* state) : node(place), reading(state) {}
 
     std::string Path() const;
+    bool KeepsWhatItCan() const;
 
     void* node;  // the JSON library's value, which is kept out of headers
     Reading* reading;

@@ -9,18 +9,28 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/log.h"
+#include "engine/storage/checksum.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/file_notices.h"
 #include "engine/storage/files.h"
 
 namespace {
 
 using Tree = nlohmann::json;
 
+// The file holds one JSON object of the values, and beside them the checksum of the others as compact JSON. A file
+// without one, as earlier versions wrote, is read as it stands.
+constexpr std::string_view kChecksumKey = "#checksum";
+
+// Why the file may not be written: it was there at the start, and what it held has not been read or moved aside.
+enum class Hold { None, Refused, NotMovedAside };
+
 struct Store {
     std::filesystem::path file;
     Tree values = Tree::object();
     bool hasChanges = false;
-    bool isBlockedByUnreadableFile = false;
+    Hold hold = Hold::None;
 };
 
 std::optional<Store> loadedStore;
@@ -29,17 +39,65 @@ bool IsPlainValue(const Tree& value) {
     return value.is_number() || value.is_string();
 }
 
+std::string CompactText(const Tree& values) {
+    return values.dump(-1, ' ', false, Tree::error_handler_t::replace);
+}
+
+void SetAside(Store& store, std::string_view reason) {
+    if (Files::MoveAside(store.file, reason)) {
+        FileNotices::Post(FileNotices::Kind::SetAside);
+    } else {
+        store.hold = Hold::NotMovedAside;
+        FileNotices::Post(FileNotices::Kind::LeftAlone);
+    }
+}
+
+// What is not a number or a text is dropped, but kept in a copy of the file, as the next write would lose it.
+void KeepPlainValues(Store& store, Tree& values, std::string_view text) {
+    const auto first = std::find_if_not(values.begin(), values.end(), IsPlainValue);
+    if (first == values.end()) return;
+    const std::string reason = fmt::format("\"{}\" is not a number or a text", first.key());
+    for (auto entry = values.begin(); entry != values.end();) {
+        entry = IsPlainValue(*entry) ? std::next(entry) : values.erase(entry);
+    }
+    if (Files::CopyAside(store.file, text, reason)) {
+        FileNotices::Post(FileNotices::Kind::SetAside);
+    } else {
+        store.hold = Hold::NotMovedAside;
+        FileNotices::Post(FileNotices::Kind::LeftAlone);
+    }
+}
+
 Store Load() {
     Store store{.file = DataFolder::Path() / "preferences.json"};
-    if (!Files::Exists(store.file)) {
+    const Files::Saved saved = Files::ReadSaved(store.file);
+    switch (saved.outcome) {
+        case Files::Saved::Outcome::Missing: return store;
+        case Files::Saved::Outcome::Refused:
+            Log::Error("[Storage]: {} cannot be opened ({}). It is left as it is, and the game will not save there.",
+                       store.file.string(), saved.reason);
+            store.hold = Hold::Refused;
+            FileNotices::Post(FileNotices::Kind::LeftAlone);
+            return store;
+        case Files::Saved::Outcome::Unreadable: SetAside(store, saved.reason); return store;
+        case Files::Saved::Outcome::Read: break;
+    }
+
+    Tree values = Tree::parse(saved.contents, nullptr, /*allow_exceptions=*/false);
+    if (!values.is_object()) {
+        SetAside(store, "not a JSON object of numbers and texts");
         return store;
     }
-    Tree values = Tree::parse(Files::Read(store.file).value_or(""), nullptr, /*allow_exceptions=*/false);
-    if (values.is_object() && std::all_of(values.begin(), values.end(), IsPlainValue)) {
-        store.values = std::move(values);
-    } else {
-        store.isBlockedByUnreadableFile = !Files::MoveAside(store.file, "not a JSON object of numbers and texts");
+    if (const auto stated = values.find(kChecksumKey); stated != values.end()) {
+        const Tree checksum = std::move(*stated);
+        values.erase(stated);
+        if (checksum != Checksum(CompactText(values))) {
+            SetAside(store, "its checksum does not match");
+            return store;
+        }
     }
+    KeepPlainValues(store, values, saved.contents);
+    store.values = std::move(values);
     return store;
 }
 
@@ -129,18 +187,32 @@ std::string Preferences::GetAsText(std::string_view key) {
     return value.is_number() ? value.dump() : GetString(key);
 }
 
+std::string Preferences::KeepAside(std::string_view key) {
+    const std::string text = GetAsText(key);
+    std::string copyKey = fmt::format("{}.unreadable", key);
+    for (int number = 2; GetString(copyKey, text) != text; ++number) {
+        copyKey = fmt::format("{}.unreadable-{}", key, number);
+    }
+    SetString(copyKey, text);
+    FileNotices::Post(FileNotices::Kind::SetAside);
+    return copyKey;
+}
+
 bool Preferences::Save() {
     if (!loadedStore || !loadedStore->hasChanges) {
         return true;
     }
     Store& store = *loadedStore;
-    if (store.isBlockedByUnreadableFile && Files::Exists(store.file) &&
-        !Files::MoveAside(store.file, "it could not be read at the start")) {
+    if (store.hold == Hold::Refused || (store.hold == Hold::NotMovedAside && Files::Exists(store.file) &&
+                                        !Files::MoveAside(store.file, "it could not be read at the start"))) {
         return false;
     }
-    store.isBlockedByUnreadableFile = false;
-    const std::string text = store.values.dump(2, ' ', false, Tree::error_handler_t::replace) + "\n";
+    store.hold = Hold::None;
+    Tree written = store.values;
+    written[kChecksumKey] = Checksum(CompactText(store.values));
+    const std::string text = written.dump(2, ' ', false, Tree::error_handler_t::replace) + "\n";
     store.hasChanges = !Files::Replace(store.file, text);
+    if (store.hasChanges) FileNotices::Post(FileNotices::Kind::NotSaved);
     return !store.hasChanges;
 }
 

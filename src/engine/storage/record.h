@@ -205,7 +205,19 @@ void Archive::RequiredField(std::string_view name, T& value) {
 
 template <class T>
 void Archive::Field(std::string_view name, T& value) {
-    if (!IsReading() || Has(name)) RequiredField(name, value);
+    if (IsReading() && !Has(name)) return;
+    if constexpr (std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>) {
+        if (KeepsWhatItCan()) {
+            T before = value;
+            try {
+                RequiredField(name, value);
+            } catch (const RecordError&) {
+                value = std::move(before);
+            }
+            return;
+        }
+    }
+    RequiredField(name, value);
 }
 
 template <class... T>
@@ -230,6 +242,13 @@ std::string ToJson(const T& record, bool pretty = false) {
 template <class T>
 void FromJson(std::string_view json, T& record) {
     Archive::Read(json, Archive::UnknownFields::Ignore, [&](Archive& archive) { Transfer(archive, record); });
+}
+
+// For a saved text that FromJson refused: into a fresh record, what can be read of it field by field. Throws, as
+// FromJson does, when the text is no JSON, or its top level does not fit.
+template <class T>
+void ReadWhatCanFromJson(std::string_view json, T& record) {
+    Archive::ReadWhatCan(json, [&](Archive& archive) { Transfer(archive, record); });
 }
 
 template <class T>
