@@ -23,14 +23,12 @@ using Tree = nlohmann::json;
 // without one, as earlier versions wrote, is read as it stands.
 constexpr std::string_view kChecksumKey = "#checksum";
 
-// Why the file may not be written: it was there at the start, and what it held has not been read or moved aside.
-enum class Hold { None, Refused, NotMovedAside };
-
 struct Store {
     std::filesystem::path file;
     Tree values = Tree::object();
     bool hasChanges = false;
-    Hold hold = Hold::None;
+    bool isBlockedByUnreadableFile = false;  // until the file can be moved aside
+    bool isRefused = false;                  // the file may not be opened, so it is never written over
 };
 
 std::optional<Store> loadedStore;
@@ -43,11 +41,38 @@ std::string CompactText(const Tree& values) {
     return values.dump(-1, ' ', false, Tree::error_handler_t::replace);
 }
 
+// The values of a text of the file, its checksum checked and taken off. Empty, with the reason, for a text that is
+// no JSON object, or whose checksum does not match.
+std::optional<Tree> CheckedValues(std::string_view text, std::string& reason) {
+    Tree values = Tree::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!values.is_object()) {
+        reason = "not a JSON object of numbers and texts";
+        return std::nullopt;
+    }
+    if (const auto stated = values.find(kChecksumKey); stated != values.end()) {
+        const Tree checksum = std::move(*stated);
+        values.erase(stated);
+        if (checksum != Checksum(CompactText(values))) {
+            reason = "its checksum does not match";
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+// Values that came from another copy of the file may still hold its checksum, which must not count.
+std::string FileText(const Tree& values) {
+    Tree written = values;
+    written.erase(kChecksumKey);
+    written[kChecksumKey] = Checksum(CompactText(written));
+    return written.dump(2, ' ', false, Tree::error_handler_t::replace) + "\n";
+}
+
 void SetAside(Store& store, std::string_view reason) {
     if (Files::MoveAside(store.file, reason)) {
         FileNotices::Post(FileNotices::Kind::SetAside);
     } else {
-        store.hold = Hold::NotMovedAside;
+        store.isBlockedByUnreadableFile = true;
         FileNotices::Post(FileNotices::Kind::LeftAlone);
     }
 }
@@ -63,7 +88,7 @@ void KeepPlainValues(Store& store, Tree& values, std::string_view text) {
     if (Files::CopyAside(store.file, text, reason)) {
         FileNotices::Post(FileNotices::Kind::SetAside);
     } else {
-        store.hold = Hold::NotMovedAside;
+        store.isBlockedByUnreadableFile = true;
         FileNotices::Post(FileNotices::Kind::LeftAlone);
     }
 }
@@ -76,28 +101,21 @@ Store Load() {
         case Files::Saved::Outcome::Refused:
             Log::Error("[Storage]: {} cannot be opened ({}). It is left as it is, and the game will not save there.",
                        store.file.string(), saved.reason);
-            store.hold = Hold::Refused;
+            store.isRefused = true;
             FileNotices::Post(FileNotices::Kind::LeftAlone);
             return store;
         case Files::Saved::Outcome::Unreadable: SetAside(store, saved.reason); return store;
         case Files::Saved::Outcome::Read: break;
     }
 
-    Tree values = Tree::parse(saved.contents, nullptr, /*allow_exceptions=*/false);
-    if (!values.is_object()) {
-        SetAside(store, "not a JSON object of numbers and texts");
+    std::string reason;
+    std::optional<Tree> values = CheckedValues(saved.contents, reason);
+    if (!values) {
+        SetAside(store, reason);
         return store;
     }
-    if (const auto stated = values.find(kChecksumKey); stated != values.end()) {
-        const Tree checksum = std::move(*stated);
-        values.erase(stated);
-        if (checksum != Checksum(CompactText(values))) {
-            SetAside(store, "its checksum does not match");
-            return store;
-        }
-    }
-    KeepPlainValues(store, values, saved.contents);
-    store.values = std::move(values);
+    KeepPlainValues(store, *values, saved.contents);
+    store.values = std::move(*values);
     return store;
 }
 
@@ -203,15 +221,15 @@ bool Preferences::Save() {
         return true;
     }
     Store& store = *loadedStore;
-    if (store.hold == Hold::Refused || (store.hold == Hold::NotMovedAside && Files::Exists(store.file) &&
-                                        !Files::MoveAside(store.file, "it could not be read at the start"))) {
+    if (store.isRefused) {
         return false;
     }
-    store.hold = Hold::None;
-    Tree written = store.values;
-    written[kChecksumKey] = Checksum(CompactText(store.values));
-    const std::string text = written.dump(2, ' ', false, Tree::error_handler_t::replace) + "\n";
-    store.hasChanges = !Files::Replace(store.file, text);
+    if (store.isBlockedByUnreadableFile && Files::Exists(store.file) &&
+        !Files::MoveAside(store.file, "it could not be read at the start")) {
+        return false;
+    }
+    store.isBlockedByUnreadableFile = false;
+    store.hasChanges = !Files::Replace(store.file, FileText(store.values));
     if (store.hasChanges) FileNotices::Post(FileNotices::Kind::NotSaved);
     return !store.hasChanges;
 }

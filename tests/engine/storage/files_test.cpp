@@ -162,6 +162,11 @@ TEST(PreferencesTest, AChecksumCatchesAChangedValueAndOlderFilesStillRead) {
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("CityComplete"), 2);
     EXPECT_FALSE(Preferences::HasKey("#checksum"));
+    // A value under the checksum's own name is never counted in it.
+    Preferences::SetString("#checksum", "0000000000000000");
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetString("name"), "Brakkan");
 
     const LogCapture log;
     std::string flipped = written;
