@@ -68,8 +68,8 @@ public:
     void Fields(Archive& archive);
 
 private:
-    // The record, and whether all of its text could be read. Of a text that cannot be read whole, the fields that can
-    // be read are kept.
+    // The record, and whether all of its text could be read. Of a text that cannot be read whole, what can be read is
+    // kept.
     template <class T>
     static std::pair<std::shared_ptr<T>, bool> Restore(const SavedDataContainer& container) {
         auto record = std::make_shared<T>();
@@ -79,13 +79,11 @@ private:
         } catch (const RecordError& error) {
             ReportUnreadable(container.hash, error);
         }
-        record = std::make_shared<T>();
         try {
-            ReadWhatCanFromJson(container.json, *record);
+            return {ReadWhatCanFromJson<T>(container.json), false};
         } catch (const RecordError&) {
-            record = std::make_shared<T>();
+            return {std::make_shared<T>(), false};
         }
-        return {record, false};
     }
 
     // Copies the text of a record that could not be read whole beside it, so that the next flush does not lose it.

@@ -205,19 +205,7 @@ void Archive::RequiredField(std::string_view name, T& value) {
 
 template <class T>
 void Archive::Field(std::string_view name, T& value) {
-    if (IsReading() && !Has(name)) return;
-    if constexpr (std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>) {
-        if (KeepsWhatItCan()) {
-            T before = value;
-            try {
-                RequiredField(name, value);
-            } catch (const RecordError&) {
-                value = std::move(before);
-            }
-            return;
-        }
-    }
-    RequiredField(name, value);
+    if (!IsReading() || Has(name)) RequiredField(name, value);
 }
 
 template <class... T>
@@ -244,11 +232,16 @@ void FromJson(std::string_view json, T& record) {
     Archive::Read(json, Archive::UnknownFields::Ignore, [&](Archive& archive) { Transfer(archive, record); });
 }
 
-// For a saved text that FromJson refused: into a fresh record, what can be read of it field by field. Throws, as
-// FromJson does, when the text is no JSON, or its top level does not fit.
-template <class T>
-void ReadWhatCanFromJson(std::string_view json, T& record) {
-    Archive::ReadWhatCan(json, [&](Archive& archive) { Transfer(archive, record); });
+// For a saved text that FromJson refused: a fresh record, holding what can be read of it (see Archive::ReadWhatCan).
+// Throws, as FromJson does, when the text is no JSON, or nothing of it fits.
+template <std::default_initializable T>
+std::shared_ptr<T> ReadWhatCanFromJson(std::string_view json) {
+    std::shared_ptr<T> record;
+    Archive::ReadWhatCan(json, [&](Archive& archive) {
+        record = std::make_shared<T>();
+        Transfer(archive, *record);
+    });
+    return record;
 }
 
 template <class T>

@@ -142,13 +142,17 @@ TEST(SaveController, EveryKindOfDamagedFileIsMovedAsideWhole) {
     EXPECT_EQ(FileNotices::Take(), std::vector{FileNotices::Kind::SetAside});
 }
 
-// A field that cannot be read keeps its default, down to one field of one member of a list, and the record's old text
-// is kept beside it in the file, once for each different text.
+// A field that cannot be read keeps its default, down to one field of one member of a list, a member that is no
+// record is left out, and the record's old text is kept beside it in the file, once for each different text.
 TEST(SaveController, AnUnreadableRecordKeepsWhatCanBeReadAndItsOldText) {
-    const std::string broken = R"({"coins":7,"members":[{"level":3,"name":"a"},{"level":"x","name":"b"}]})";
+    const std::string broken = R"({"coins":7,"members":[{"level":3,"name":"a"},5,{"level":"x","name":"b"}]})";
     SaveController::WriteRecordToFile("team", broken);
     SaveController::WriteRecordToFile("older", R"({"world":4})");
     SaveController::WriteRecordToFile("garbled", R"({"world":4,)");
+    // So many values that cannot be read that trying each one would take for ever: the record is given up.
+    std::string ruined = R"({"coins":3,"members":[0)";
+    for (int i = 0; i < 20'000; ++i) ruined += ",0";
+    SaveController::WriteRecordToFile("ruined", ruined + "]}");
     const LogCapture log;
     SaveController::Init();
     const Team& team = *SaveController::GetSaveObject<Team>("team");
@@ -158,6 +162,7 @@ TEST(SaveController, AnUnreadableRecordKeepsWhatCanBeReadAndItsOldText) {
     EXPECT_EQ(team.members[1].level, 1);
     EXPECT_EQ(team.members[1].name, "b");
     EXPECT_EQ(SaveController::GetSaveObject<Progress>("garbled")->world, 1);
+    EXPECT_EQ(SaveController::GetSaveObject<Team>("ruined")->coins, 0);
     EXPECT_TRUE(log.Has("unreadable"));
     EXPECT_EQ(SaveController::CurrentRecord("older"), R"({"world":4})");
     SaveController::GetSaveObject<Progress>("older");
