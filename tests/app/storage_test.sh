@@ -55,15 +55,18 @@ background'
 # check_unwritable NAME FOLDER REASON
 check_unwritable() {
     drive "$2" <<<"$ALLOW
-${PLAY/autoplay/tap \"PLAY\"
-expect text \"Your progress could not be saved\"
-autoplay}" || fail "$1: the game does not play on, or does not say that it cannot save"
+$PLAY" || fail "$1: the game does not play on"
     grep -q "Cannot write $2/save: $3" "$log" || fail "$1: no error says why the save cannot be written"
     grep -q "Cannot write $2/preferences.json: $3" "$log" || fail "$1: no error names the preference file"
     for file in save preferences.json; do
         cmp -s "$good/$file" "$2/$file" || fail "$1: $file has changed"
     done
     [ ! -e "$2/save.tmp" ] || fail "$1: a part-written file is left behind"
+    # The first write that fails, as a level starts, is told on screen.
+    drive "$2" <<<"$ALLOW
+start
+tap \"PLAY\"
+expect text \"Your progress could not be saved\"" || fail "$1: the game does not say that it cannot save"
 }
 
 readonly=$folder/readonly
