@@ -15,7 +15,7 @@ std::string_view Words(FileNotices::Kind kind) {
         case FileNotices::Kind::SetAside:
             return "Some saved progress was damaged. It has been set aside, and the game goes on without it.";
         case FileNotices::Kind::LeftAlone:
-            return "Your saved progress cannot be opened. It is left as it is, and this game will not be saved.";
+            return "Some saved progress cannot be opened. It is left untouched, and this game will not save over it.";
         case FileNotices::Kind::NotSaved: return "Your progress could not be saved. The disk may be full or locked.";
     }
     return {};
