@@ -120,14 +120,11 @@ TEST(SaveController, EveryKindOfDamagedFileIsMovedAsideWhole) {
         fs::remove(aside);
     }
 
-    // Nor does the game wait on a pipe, or read a file larger than any save.
+    // Nor does the game wait on a pipe, or read a file larger than any save, even one that would read well.
     const std::function<void()> lay[] = {
         [] { ASSERT_EQ(mkfifo(SaveFile().c_str(), 0600), 0); },
         [] { fs::create_directories(SaveFile() / "inside"); },
-        [&good] {
-            Files::Replace(SaveFile(), good);
-            fs::resize_file(SaveFile(), Files::kLargestSaved + 1);
-        },
+        [&good] { Files::Replace(SaveFile(), good + std::string(Files::kLargestSaved, ' ')); },
     };
     for (const auto& laid : lay) {
         fs::remove_all(SaveFile());

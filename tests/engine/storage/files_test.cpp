@@ -211,10 +211,7 @@ TEST(PreferencesTest, APipeAFolderOrAHugeFileIsSetAsideWithoutWaiting) {
     const std::function<void()> lay[] = {
         [] { mkfifo(PreferencesFile().c_str(), 0600); },
         [] { fs::create_directories(PreferencesFile() / "inside"); },
-        [] {
-            Files::Replace(PreferencesFile(), "{}");
-            fs::resize_file(PreferencesFile(), Files::kLargestSaved + 10);
-        },
+        [] { Files::Replace(PreferencesFile(), "{}" + std::string(Files::kLargestSaved, ' ')); },
     };
     const LogCapture log;
     for (const auto& laid : lay) {
