@@ -63,6 +63,11 @@ $PLAY" || fail "$1: the game does not play on"
         cmp -s "$good/$file" "$2/$file" || fail "$1: $file has changed"
     done
     [ ! -e "$2/save.tmp" ] || fail "$1: a part-written file is left behind"
+    # The first write that fails, as a level starts, is told on screen.
+    drive "$2" <<<"$ALLOW
+start
+tap \"PLAY\"
+expect text \"Your progress could not be saved\"" || fail "$1: the game does not say that it cannot save"
 }
 
 readonly=$folder/readonly

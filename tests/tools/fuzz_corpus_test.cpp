@@ -6,6 +6,7 @@
 #include "core/save/save_object.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "fuzz/targets.h"
 
 namespace {
@@ -35,6 +36,13 @@ TEST(FuzzCorpus, TheWholeSaveIsReadAsItStands) {
     ASSERT_TRUE(Files::Replace(DataFolder::Path() / "save", Files::Read(corpus / "whole").value()));
     Corvane::SaveController::Init();
     EXPECT_EQ(Corvane::SaveController::GetSaveObject<Corvane::SimpleIntSave>("a")->Value(), 5);
+}
+
+// Likewise the checked preference file, so that the preference target reaches past the checksum.
+TEST(FuzzCorpus, TheCheckedPreferencesAreReadAsTheyStand) {
+    const fs::path corpus = fs::path(BRAKKAN_FUZZ_CORPUS) / "preferences";
+    ASSERT_TRUE(Files::Replace(DataFolder::Path() / "preferences.json", Files::Read(corpus / "checked").value()));
+    EXPECT_EQ(Preferences::GetInt("CurrentEnergy"), 20);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "core/startup/game_loading.h"
 #include "engine/scene/object_template.h"
+#include "engine/storage/file_notices.h"
 #include "ui/notices/system_message.h"
 #include "ui/ui_scene.h"
 
@@ -78,6 +80,27 @@ TEST_F(Notices, TheLoadingPanelBlocksTapsAndMessagesAlsoAfterAMessageHasFaded) {
     EXPECT_FALSE(CanTap(button));
     SystemMessage::HideLoadingPanel();
     EXPECT_TRUE(CanTap(button));
+}
+
+// Each kind of trouble with the player's files is told once, after the loading screen, and one at a time.
+TEST_F(Notices, FileTroublesAreToldOnceEachAfterLoadingAndOneAtATime) {
+    const SystemMessage& layer = AddSystemMessage();
+    FileNotices::Post(FileNotices::Kind::SetAside);
+    FileNotices::Post(FileNotices::Kind::NotSaved);
+    FileNotices::Post(FileNotices::Kind::SetAside);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(IsShown(*layer.messageText));
+
+    GameLoading::OnLoadingFinished();
+    driver.Run(R"(expect text "Some saved progress was damaged"
+                  wait 6.6
+                  expect no text "damaged"
+                  expect text "Your progress could not be saved"
+                  wait 6.6)");
+    EXPECT_FALSE(IsShown(*layer.messageText));
+    FileNotices::Post(FileNotices::Kind::NotSaved);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(IsShown(*layer.messageText));
 }
 
 TEST_F(Notices, AMessageWithoutTheLayerIsLogged) {

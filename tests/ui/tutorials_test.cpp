@@ -100,6 +100,7 @@ TEST_F(Tutorials, OtherKeysHoldATutorialBackOrCancelIt) {
     Show();
     EXPECT_EQ(starts, 0);
     EXPECT_FALSE(Controller().CheckHasKey(kIntroduce));
+    EXPECT_EQ(Preferences::GetString("TutorialDoneKeys.unreadable"), "not a list");  // kept from the next write
 
     // Without steps it ends at once.
     Preferences::SetString("TutorialDoneKeys", R"({"Items":["TutorialPlayGame"]})");

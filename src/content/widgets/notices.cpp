@@ -1,5 +1,6 @@
 #include "content/widgets/widgets.h"
 #include "engine/scene/object_template.h"
+#include "ui/notices/file_trouble_notice.h"
 #include "ui/notices/system_message.h"
 
 using namespace Corvane;
@@ -41,6 +42,7 @@ Object& BuildSystemMessage(Transform* parent) {
     Image& panel = kit::Panel(shade, at::Sized(720, 440));
     layer.loadingIconRectTransform = RectOf(kit::Icon(panel, "icons/refresh", at::Top(0, 160, 180, 180)));
     layer.loadingStatusText = kit::Label(panel, "Loading..", 52, at::BottomBand(100, 90, 40));
+    screen.GetObject().AddComponent<FileTroubleNotice>();
     return screen.GetObject();
 }
 

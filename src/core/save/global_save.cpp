@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/utilities/string_hash.h"
 #include "engine/scene/log.h"
+#include "engine/storage/file_notices.h"
 
 namespace Corvane {
 
@@ -46,9 +48,29 @@ void GlobalSave::Fields(Archive& archive) {
     archive.Field("lastExitTime", lastExitTime.ticks);
 }
 
+std::string GlobalSave::AsideKey(std::int32_t hash, int number) {
+    return number == 1 ? fmt::format("{}.unreadable", hash) : fmt::format("{}.unreadable-{}", hash, number);
+}
+
+void GlobalSave::KeepAside(std::int32_t hash) {
+    const std::string text = Container(hash).json;
+    int number = 1;
+    // An earlier copy of another text is left alone.
+    while (const SavedDataContainer* aside = Find(StringHash(AsideKey(hash, number)))) {
+        if (aside->json == text) break;
+        ++number;
+    }
+    const std::string key = AsideKey(hash, number);
+    Container(StringHash(key)).json = text;
+    Log::Warning(
+        "[Save Controller]: What could be read of the record {0} is kept, and its old text is kept under "
+        "\"{1}\".",
+        hash, key);
+    FileNotices::Post(FileNotices::Kind::SetAside);
+}
+
 void GlobalSave::ReportUnreadable(std::int32_t hash, const RecordError& error) {
-    Log::Warning("[Save Controller]: The record {0} is unreadable ({1}) and starts from its defaults.", hash,
-                 error.what());
+    Log::Warning("[Save Controller]: The record {0} is unreadable ({1}).", hash, error.what());
 }
 
 void GlobalSave::ReportOtherType(std::int32_t hash) {

@@ -40,14 +40,21 @@ public:
     template <std::derived_from<ISaveObject> T>
     T* GetSaveObject(std::int32_t hash) {
         SavedDataContainer& container = Container(hash);
-        if (!container.Restored()) {
-            container.saveObject = Restore<T>(container);
-            container.writeJson = [](const ISaveObject& record) { return ToJson(static_cast<const T&>(record)); };
+        ISaveObject* live = container.saveObject.get();
+        if (!live) {
+            auto [record, isWhole] = Restore<T>(container);
+            live = record.get();
+            container.saveObject = std::move(record);
+            container.writeJson = [](const ISaveObject& saved) { return ToJson(static_cast<const T&>(saved)); };
+            if (!isWhole) KeepAside(hash);  // after which `container` may have moved
         }
-        T* record = dynamic_cast<T*>(container.saveObject.get());
+        T* record = dynamic_cast<T*>(live);
         if (!record) ReportOtherType(hash);
         return record;
     }
+
+    // Where the text of an unreadable record is kept: under the hash of "HASH.unreadable" (or .unreadable-2, ...).
+    static std::string AsideKey(std::int32_t hash, int number = 1);
 
     // The first container with that hash. Find gives null without one, and Container adds an empty one.
     const SavedDataContainer* Find(std::int32_t hash) const;
@@ -61,17 +68,26 @@ public:
     void Fields(Archive& archive);
 
 private:
+    // The record, and whether all of its text could be read. Of a text that cannot be read whole, what can be read is
+    // kept.
     template <class T>
-    static std::shared_ptr<T> Restore(const SavedDataContainer& container) {
+    static std::pair<std::shared_ptr<T>, bool> Restore(const SavedDataContainer& container) {
         auto record = std::make_shared<T>();
         try {
             if (!container.json.empty()) FromJson(container.json, *record);
-            return record;
+            return {record, true};
         } catch (const RecordError& error) {
             ReportUnreadable(container.hash, error);
-            return std::make_shared<T>();
+        }
+        try {
+            return {ReadWhatCanFromJson<T>(container.json), false};
+        } catch (const RecordError&) {
+            return {std::make_shared<T>(), false};
         }
     }
+
+    // Copies the text of a record that could not be read whole beside it, so that the next flush does not lose it.
+    void KeepAside(std::int32_t hash);
 
     static void ReportUnreadable(std::int32_t hash, const RecordError& error);
     static void ReportOtherType(std::int32_t hash);

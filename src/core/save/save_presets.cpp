@@ -55,7 +55,9 @@ std::optional<fs::path> SavePresets::GetPresetPathById(std::string_view id) {
     for (const auto& tab : fs::directory_iterator(PresetsFolder(), absent)) {
         for (const auto& file : fs::directory_iterator(tab.path(), absent)) {
             fs::path path = file.path();
-            if (path.extension() == META_SUFFIX && Files::Read(path) == id) return path.replace_extension();
+            if (path.extension() != META_SUFFIX) continue;
+            const Files::Saved meta = Files::ReadSaved(path);
+            if (meta.outcome == Files::Saved::Outcome::Read && meta.contents == id) return path.replace_extension();
         }
     }
     return std::nullopt;

@@ -32,7 +32,8 @@ public:
         return WriteContent(ToJson(object), fileName);
     }
 
-    // A new T when the file is missing, or is unreadable and has therefore been moved aside.
+    // A new T when the file is missing, or is unreadable and has therefore been moved aside. A file that is there but
+    // cannot be opened, or moved aside, is not written over until it has been read again.
     template <class T>
     static T Deserialize(std::string_view fileName, bool logIfFileNotExists = false) {
         T object{};
@@ -44,6 +45,7 @@ private:
     static bool WriteContent(std::string_view json, std::string_view fileName);
     static bool ReadContent(std::string_view fileName, bool logIfFileNotExists,
                             const std::function<void(Archive&)>& reader);
+    static void SetAside(const Path& path, std::string_view reason);
 };
 
 }  // namespace Corvane

@@ -25,6 +25,12 @@ Vector2Int ParseSize(const std::string& text) {
     return size;
 }
 
+// An empty name would leave the game with no folder of its own, so that it played unsaved.
+std::filesystem::path ParseDataFolder(const std::string& text) {
+    if (text.empty()) throw FatalError("--data: an empty name is no folder");
+    return text;
+}
+
 InputDevice ParseInputDevice(const std::string& text) {
     if (text == "touch") return InputDevice::Touch;
     if (text == "keyboard") return InputDevice::Keyboard;
@@ -44,7 +50,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argumentCount, const char*
     };
 
     addOption("--data", "DIR", "The folder for the save file and the preferences",
-              [&](const std::string& text) { options.dataFolder = text; });
+              [&](const std::string& text) { options.dataFolder = ParseDataFolder(text); });
     addOption("--assets", "DIR", "The folder of the game's assets", [&](const std::string& text) {
         options.assetsFolder = text;
     })->check(CLI::ExistingDirectory);

@@ -12,6 +12,7 @@ using Json = nlohmann::ordered_json;
 struct Archive::Reading {
     Json document;
     std::unordered_set<const Json*> visited;
+    const Json* failed = nullptr;  // where the reading stopped
 };
 
 namespace {
@@ -59,6 +60,19 @@ Json Parse(std::string_view text) {
     }
 }
 
+// Takes a value out of the object or the list that holds it. False when it is the document itself, or not in it.
+bool Drop(Json& from, const Json* value) {
+    if (!from.is_structured()) return false;
+    for (auto entry = from.begin(); entry != from.end(); ++entry) {
+        if (&*entry == value) {
+            from.erase(entry);
+            return true;
+        }
+        if (Drop(*entry, value)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Archive::Read(std::string_view json, UnknownFields unknownFields, const std::function<void(Archive&)>& reader) {
@@ -72,6 +86,21 @@ void Archive::Read(std::string_view json, UnknownFields unknownFields, const std
     };
     std::string path;
     if (FindPath(reading.document, isUnknown, path)) throw RecordError(Printable(path) + ": no such field");
+}
+
+void Archive::ReadWhatCan(std::string_view json, const std::function<void(Archive&)>& reader) {
+    Reading reading{Parse(json), {}};
+    for (int dropped = 0;; ++dropped) {
+        try {
+            Archive root(&reading.document, &reading);
+            reader(root);
+            return;
+        } catch (const RecordError&) {
+            if (dropped == kMostDropped || !Drop(reading.document, reading.failed)) throw;
+            reading.visited.clear();
+            reading.failed = nullptr;
+        }
+    }
 }
 
 std::string Archive::Write(const std::function<void(Archive&)>& writer, bool pretty) {
@@ -89,6 +118,7 @@ std::string Archive::Path() const {
 }
 
 void Archive::Fail(std::string_view what) const {
+    if (reading) reading->failed = &At(node);
     const std::string found = At(node).is_structured() ? "" : ", found " + ToJson().substr(0, 80);
     throw RecordError(fmt::format("{}: expected {}{}", Path(), what, found));
 }

@@ -22,6 +22,13 @@ public:
     enum class UnknownFields { Ignore, Refuse };
 
     static void Read(std::string_view json, UnknownFields unknownFields, const std::function<void(Archive&)>& reader);
+    // For a saved record that a strict reading has refused: reads it again, each time without the value at which the
+    // last reading stopped, until a reading goes through. So a field that cannot be read keeps its default, and a
+    // list loses the member that does not fit. `reader` must start afresh each time. Unknown fields are passed over.
+    // Throws when the text is no JSON, when the top level itself does not fit, or after kMostDropped values.
+    static void ReadWhatCan(std::string_view json, const std::function<void(Archive&)>& reader);
+    static constexpr int kMostDropped = 64;  // values; past them, a record is too damaged to be worth keeping
+
     static std::string Write(const std::function<void(Archive&)>& writer, bool pretty = false);
 
     bool IsReading() const { return reading != nullptr; }

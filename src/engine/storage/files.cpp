@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -32,10 +33,14 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { close(number); }
 
-    std::string ReadAll() const {
+    // Stops after one byte more than `largest`, so that the caller can tell a file that is too long.
+    std::string ReadAll(std::size_t largest = std::string::npos - 1) const {
         std::string contents;
         std::array<char, 16384> buffer;
-        while (const ssize_t count = read(number, buffer.data(), buffer.size())) {
+        while (contents.size() <= largest) {
+            const std::size_t wanted = std::min(buffer.size(), largest + 1 - contents.size());
+            const ssize_t count = read(number, buffer.data(), wanted);
+            if (count == 0) break;
             if (count > 0) {
                 contents.append(buffer.data(), static_cast<std::size_t>(count));
             } else if (errno != EINTR) {
@@ -43,6 +48,12 @@ public:
             }
         }
         return contents;
+    }
+
+    struct stat Status() const {
+        struct stat status {};
+        if (fstat(number, &status) != 0) ThrowLastError();
+        return status;
     }
 
     void WriteAll(std::string_view contents) const {
@@ -81,8 +92,11 @@ void ReplaceOrThrow(const fs::path& file, std::string_view contents) {
     const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
     folder.Lock();
 
+    // A folder, a link or a pipe that a stopped write or anyone else left under the name would make every write fail,
+    // or wait.
     const fs::path temporaryPath = file.string() + ".tmp";
-    const Descriptor temporary(temporaryPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    fs::remove_all(temporaryPath);
+    const Descriptor temporary(temporaryPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     try {
         temporary.WriteAll(contents);
         temporary.Sync();
@@ -92,6 +106,16 @@ void ReplaceOrThrow(const fs::path& file, std::string_view contents) {
         throw;
     }
     folder.Sync();
+}
+
+// NAME.unreadable, or .unreadable-2, ...: the first that is not taken.
+fs::path FreeAsideName(const fs::path& file) {
+    std::error_code error;
+    fs::path aside = file.string() + ".unreadable";
+    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
+        aside = file.string() + ".unreadable-" + std::to_string(number);
+    }
+    return aside;
 }
 
 }  // namespace
@@ -109,6 +133,26 @@ std::optional<std::string> Files::Read(const fs::path& file) {
     }
 }
 
+Files::Saved Files::ReadSaved(const fs::path& file) {
+    using enum Saved::Outcome;
+    try {
+        // Not blocking, so that opening a pipe with no writer does not wait for one.
+        const Descriptor opened(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+        const struct stat status = opened.Status();
+        if (!S_ISREG(status.st_mode)) return {.outcome = Unreadable, .reason = "not a regular file"};
+        std::string contents = opened.ReadAll(kLargestSaved);
+        if (contents.size() > kLargestSaved) {
+            return {.outcome = Unreadable, .reason = fmt::format("larger than {} MB", kLargestSaved >> 20)};
+        }
+        return {.outcome = Read, .contents = std::move(contents)};
+    } catch (const std::system_error& error) {
+        const auto code = static_cast<std::errc>(error.code().value());
+        if (code == std::errc::no_such_file_or_directory) return {.outcome = Missing};
+        const bool isRefused = code == std::errc::permission_denied || code == std::errc::operation_not_permitted;
+        return {.outcome = isRefused ? Refused : Unreadable, .reason = error.code().message()};
+    }
+}
+
 bool Files::Replace(const fs::path& file, std::string_view contents) {
     try {
         ReplaceOrThrow(file, contents);
@@ -122,11 +166,7 @@ bool Files::Replace(const fs::path& file, std::string_view contents) {
 
 bool Files::MoveAside(const fs::path& file, std::string_view reason) {
     std::error_code error;
-    fs::path aside = file.string() + ".unreadable";
-    for (int number = 2; fs::exists(aside, error); ++number) {
-        aside = file.string() + ".unreadable-" + std::to_string(number);
-    }
-
+    const fs::path aside = FreeAsideName(file);
     fs::rename(file, aside, error);
     if (error) {
         Log::Error("[Storage]: {} is unreadable ({}) and cannot be moved aside: {}", file.string(), reason,
@@ -139,4 +179,12 @@ bool Files::MoveAside(const fs::path& file, std::string_view reason) {
 
 void Files::SetReplacedListener(void (*listener)(const fs::path& file)) {
     replacedListener = listener;
+}
+
+bool Files::CopyAside(const fs::path& file, std::string_view contents, std::string_view reason) {
+    const fs::path aside = FreeAsideName(file);
+    if (!Replace(aside, contents)) return false;
+    Log::Warning("[Storage]: {} is partly unreadable ({}); what could be read is kept, and the whole was copied to {}",
+                 file.string(), reason, aside.string());
+    return true;
 }

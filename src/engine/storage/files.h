@@ -14,8 +14,25 @@ public:
     // Empty when the file is missing or cannot be read.
     static std::optional<std::string> Read(const std::filesystem::path& file);
 
+    // What reading a file of the player's data found.
+    struct Saved {
+        enum class Outcome {
+            Read,
+            Missing,
+            Refused,     // there is a file, which this user may not read: it is not damaged
+            Unreadable,  // not a regular file, larger than any the game writes, or failing as it is read
+        };
+        Outcome outcome = Outcome::Missing;
+        std::string contents;  // when read
+        std::string reason;    // otherwise, in a few words
+    };
+    // A pipe, a device or a huge file is refused without waiting or filling memory. Links are followed.
+    static Saved ReadSaved(const std::filesystem::path& file);
+    static constexpr std::size_t kLargestSaved = 16 << 20;  // bytes; a whole campaign writes some kilobytes
+
     // Gives the file new contents, making its folder if need be. Whenever the process or the machine stops, the
-    // file holds either all of its old contents or all of the new. A failure is logged as an error.
+    // file holds either all of its old contents or all of the new. A failure is logged as an error. Whatever a
+    // stopped write left in the way of the temporary file, even a folder or a link, is cleared first.
     static bool Replace(const std::filesystem::path& file, std::string_view contents);
 
     // Renames a file that could not be understood to NAME.unreadable (or .unreadable-2, ...), so that the next
@@ -25,4 +42,7 @@ public:
     // For tools that test what a sudden stop leaves behind: called on the writing thread after each file that
     // Replace has put in place.
     static void SetReplacedListener(void (*listener)(const std::filesystem::path& file));
+    // The same for a file of which the readable part is kept, and whose old contents the next write would lose: they
+    // are written to the first free NAME.unreadable, and the file stays.
+    static bool CopyAside(const std::filesystem::path& file, std::string_view contents, std::string_view reason);
 };

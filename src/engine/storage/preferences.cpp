@@ -9,18 +9,26 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/log.h"
+#include "engine/storage/checksum.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/file_notices.h"
 #include "engine/storage/files.h"
 
 namespace {
 
 using Tree = nlohmann::json;
 
+// The file holds one JSON object of the values, and beside them the checksum of the others as compact JSON. A file
+// without one, as earlier versions wrote, is read as it stands.
+constexpr std::string_view kChecksumKey = "#checksum";
+
 struct Store {
     std::filesystem::path file;
     Tree values = Tree::object();
     bool hasChanges = false;
-    bool isBlockedByUnreadableFile = false;
+    bool isBlockedByUnreadableFile = false;  // until the file can be moved aside
+    bool isRefused = false;                  // the file may not be opened, so it is never written over
 };
 
 std::optional<Store> loadedStore;
@@ -34,17 +42,85 @@ std::filesystem::path FilePath() {
     return DataFolder::Path() / "preferences.json";
 }
 
+std::string CompactText(const Tree& values) {
+    return values.dump(-1, ' ', false, Tree::error_handler_t::replace);
+}
+
+// The values of a text of the file, its checksum checked and taken off. Empty, with the reason, for a text that is
+// no JSON object, or whose checksum does not match.
+std::optional<Tree> CheckedValues(std::string_view text, std::string& reason) {
+    Tree values = Tree::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!values.is_object()) {
+        reason = "not a JSON object of numbers and texts";
+        return std::nullopt;
+    }
+    if (const auto stated = values.find(kChecksumKey); stated != values.end()) {
+        const Tree checksum = std::move(*stated);
+        values.erase(stated);
+        if (checksum != Checksum(CompactText(values))) {
+            reason = "its checksum does not match";
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+// Values that came from another copy of the file may still hold its checksum, which must not count.
+std::string FileText(const Tree& values) {
+    Tree written = values;
+    written.erase(kChecksumKey);
+    written[kChecksumKey] = Checksum(CompactText(written));
+    return written.dump(2, ' ', false, Tree::error_handler_t::replace) + "\n";
+}
+
+void SetAside(Store& store, std::string_view reason) {
+    if (Files::MoveAside(store.file, reason)) {
+        FileNotices::Post(FileNotices::Kind::SetAside);
+    } else {
+        store.isBlockedByUnreadableFile = true;
+        FileNotices::Post(FileNotices::Kind::LeftAlone);
+    }
+}
+
+// What is not a number or a text is dropped, but kept in a copy of the file, as the next write would lose it.
+void KeepPlainValues(Store& store, Tree& values, std::string_view text) {
+    const auto first = std::find_if_not(values.begin(), values.end(), IsPlainValue);
+    if (first == values.end()) return;
+    const std::string reason = fmt::format("\"{}\" is not a number or a text", first.key());
+    for (auto entry = values.begin(); entry != values.end();) {
+        entry = IsPlainValue(*entry) ? std::next(entry) : values.erase(entry);
+    }
+    if (Files::CopyAside(store.file, text, reason)) {
+        FileNotices::Post(FileNotices::Kind::SetAside);
+    } else {
+        store.isBlockedByUnreadableFile = true;
+        FileNotices::Post(FileNotices::Kind::LeftAlone);
+    }
+}
+
 Store Load() {
     Store store{.file = FilePath()};
-    if (!Files::Exists(store.file)) {
+    const Files::Saved saved = Files::ReadSaved(store.file);
+    switch (saved.outcome) {
+        case Files::Saved::Outcome::Missing: return store;
+        case Files::Saved::Outcome::Refused:
+            Log::Error("[Storage]: {} cannot be opened ({}). It is left as it is, and the game will not save there.",
+                       store.file.string(), saved.reason);
+            store.isRefused = true;
+            FileNotices::Post(FileNotices::Kind::LeftAlone);
+            return store;
+        case Files::Saved::Outcome::Unreadable: SetAside(store, saved.reason); return store;
+        case Files::Saved::Outcome::Read: break;
+    }
+
+    std::string reason;
+    std::optional<Tree> values = CheckedValues(saved.contents, reason);
+    if (!values) {
+        SetAside(store, reason);
         return store;
     }
-    Tree values = Tree::parse(Files::Read(store.file).value_or(""), nullptr, /*allow_exceptions=*/false);
-    if (values.is_object() && std::all_of(values.begin(), values.end(), IsPlainValue)) {
-        store.values = std::move(values);
-    } else {
-        store.isBlockedByUnreadableFile = !Files::MoveAside(store.file, "not a JSON object of numbers and texts");
-    }
+    KeepPlainValues(store, *values, saved.contents);
+    store.values = std::move(*values);
     return store;
 }
 
@@ -134,9 +210,23 @@ std::string Preferences::GetAsText(std::string_view key) {
     return value.is_number() ? value.dump() : GetString(key);
 }
 
+std::string Preferences::KeepAside(std::string_view key) {
+    const std::string text = GetAsText(key);
+    std::string copyKey = fmt::format("{}.unreadable", key);
+    for (int number = 2; GetString(copyKey, text) != text; ++number) {
+        copyKey = fmt::format("{}.unreadable-{}", key, number);
+    }
+    SetString(copyKey, text);
+    FileNotices::Post(FileNotices::Kind::SetAside);
+    return copyKey;
+}
+
 bool Preferences::Save() {
     if (!loadedStore || !loadedStore->hasChanges) {
         return true;
+    }
+    if (loadedStore->isRefused) {
+        return false;
     }
     if (handedWriter) {
         handedWriter();
@@ -158,29 +248,35 @@ bool Preferences::HasChanges() {
 
 std::optional<std::string> Preferences::TakeText() {
     Store& store = GetStore();
+    if (store.isRefused) {
+        return std::nullopt;
+    }
     if (store.isBlockedByUnreadableFile && Files::Exists(store.file) &&
         !Files::MoveAside(store.file, "it could not be read at the start")) {
         return std::nullopt;
     }
     store.isBlockedByUnreadableFile = false;
     store.hasChanges = false;
-    return store.values.dump(2, ' ', false, Tree::error_handler_t::replace) + "\n";
+    return FileText(store.values);
 }
 
 bool Preferences::WriteText(std::string_view text) {
-    return Files::Replace(FilePath(), text);
+    if (Files::Replace(FilePath(), text)) return true;
+    FileNotices::Post(FileNotices::Kind::NotSaved);
+    return false;
 }
 
 bool Preferences::AdoptIfNewer(std::string_view text, std::string_view generationKey) {
-    Tree values = Tree::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!values.is_object() || !std::all_of(values.begin(), values.end(), IsPlainValue)) return false;
+    std::string reason;
+    std::optional<Tree> values = CheckedValues(text, reason);
+    if (!values || !std::all_of(values->begin(), values->end(), IsPlainValue)) return false;
     const auto generation = [generationKey](const Tree& tree) {
         const auto found = tree.find(generationKey);
         return found != tree.end() && found->is_number_integer() ? found->get<std::int64_t>() : std::int64_t{0};
     };
     Store& store = GetStore();
-    if (generation(values) <= generation(store.values)) return false;
-    store.values = std::move(values);
+    if (generation(*values) <= generation(store.values)) return false;
+    store.values = std::move(*values);
     store.hasChanges = true;
     return true;
 }

@@ -26,6 +26,10 @@ public:
     // A value of any kind written out as text, for tools. Empty for a missing key.
     static std::string GetAsText(std::string_view key);
 
+    // Copies a value that its owner could not understand, as text, to KEY.unreadable (or .unreadable-2, ...), unless
+    // an earlier copy holds the same text, so that writing the key anew does not lose it. Gives the copy's key.
+    static std::string KeepAside(std::string_view key);
+
     // Writes the file if anything has changed. After a failure the changes are kept for the next attempt. Once a
     // writer has been handed over, Save calls it instead and reports true.
     static bool Save();

@@ -232,6 +232,18 @@ void FromJson(std::string_view json, T& record) {
     Archive::Read(json, Archive::UnknownFields::Ignore, [&](Archive& archive) { Transfer(archive, record); });
 }
 
+// For a saved text that FromJson refused: a fresh record, holding what can be read of it (see Archive::ReadWhatCan).
+// Throws, as FromJson does, when the text is no JSON, or nothing of it fits.
+template <std::default_initializable T>
+std::shared_ptr<T> ReadWhatCanFromJson(std::string_view json) {
+    std::shared_ptr<T> record;
+    Archive::ReadWhatCan(json, [&](Archive& archive) {
+        record = std::make_shared<T>();
+        Transfer(archive, *record);
+    });
+    return record;
+}
+
 template <class T>
 T FromJson(std::string_view json) {
     T record{};

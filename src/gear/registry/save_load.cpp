@@ -10,19 +10,10 @@
 
 namespace {
 
-// An earlier copy of another text is left alone.
-void KeepUnreadable(std::string_view key, const std::string& text) {
-    std::string copyKey = fmt::format("{}.unreadable", key);
-    for (int number = 2; Preferences::GetString(copyKey, text) != text; ++number) {
-        copyKey = fmt::format("{}.unreadable-{}", key, number);
-    }
-    Preferences::SetString(copyKey, text);
-    Log::Warning("[SaveLoad]: The record \"{0}\" cannot be read. It is kept as \"{1}\".", key, copyKey);
-}
-
 void LoadRecord(std::string_view key, ISavedRecord& record) {
-    const std::string text = Preferences::GetAsText(key);
-    if (!record.LoadFromJson(text)) KeepUnreadable(key, text);
+    if (record.LoadFromJson(Preferences::GetAsText(key))) return;
+    Log::Warning("[SaveLoad]: The record \"{0}\" cannot be read. It is kept as \"{1}\".", key,
+                 Preferences::KeepAside(key));
 }
 
 }  // namespace

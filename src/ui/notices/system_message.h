@@ -28,6 +28,8 @@ public:
     static void ShowLoadingPanel();
     static void ChangeLoadingMessage(std::string_view message);
     static void HideLoadingPanel();
+    // While it is, messages are dropped.
+    static bool IsLoadingPanelUp() { return floatingMessage && floatingMessage->isLoadingActive; }
 
     void OnStart() override;
     void OnFrame() override;

@@ -51,7 +51,8 @@ void TutorialController::LoadKey() {
     try {
         _lsDoneKey = JsonHelper::FromJson<std::string>(stored);
     } catch (const RecordError& error) {
-        ::Log::Warning("[Tutorial] The list of done tutorials is unreadable: {0}", error.what());
+        ::Log::Warning("[Tutorial] The list of done tutorials is unreadable ({0}). It is kept as \"{1}\".",
+                       error.what(), Preferences::KeepAside(_doneKey));
     }
 }
 

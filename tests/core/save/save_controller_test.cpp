@@ -1,11 +1,14 @@
 #include "core/save/save_controller.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/save/save_presets.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/file_notices.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "support/another_user.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 
@@ -21,6 +24,18 @@ struct Progress : ISaveObject {
     FIELDS(world, level, total)
 
     void Flush() override { total = world * 10 + level; }
+};
+
+struct Member {
+    int level = 1;
+    std::string name;
+    FIELDS(level, name)
+};
+
+struct Team : ISaveObject {
+    int coins = 0;
+    std::vector<Member> members;
+    FIELDS(coins, members)
 };
 
 fs::path SaveFile() {
@@ -105,18 +120,96 @@ TEST(SaveController, EveryKindOfDamagedFileIsMovedAsideWhole) {
         EXPECT_EQ(Files::Read(aside), damaged);
         fs::remove(aside);
     }
+
+    // Nor does the game wait on a pipe, or read a file larger than any save, even one that would read well.
+    const std::function<void()> lay[] = {
+        [] { ASSERT_EQ(mkfifo(SaveFile().c_str(), 0600), 0); },
+        [] { fs::create_directories(SaveFile() / "inside"); },
+        [&good] { Files::Replace(SaveFile(), good + std::string(Files::kLargestSaved, ' ')); },
+    };
+    for (const auto& laid : lay) {
+        fs::remove_all(SaveFile());
+        laid();
+        const LogCapture log;
+        Restart();
+        EXPECT_EQ(Coins().Value(), 0);
+        SaveNow();
+        EXPECT_TRUE(log.Has("moved aside"));
+        fs::remove_all(aside);
+    }
+    EXPECT_EQ(FileNotices::Take(), std::vector{FileNotices::Kind::SetAside});
 }
 
-TEST(SaveController, AnUnreadableRecordGetsItsDefaultsAndCostsNoOther) {
-    SaveController::WriteRecordToFile("broken", R"({"world":5,"level":"x"})");
+// A field that cannot be read keeps its default, down to one field of one member of a list, a member that is no
+// record is left out, and the record's old text is kept beside it in the file, once for each different text.
+TEST(SaveController, AnUnreadableRecordKeepsWhatCanBeReadAndItsOldText) {
+    const std::string broken = R"({"coins":7,"members":[{"level":3,"name":"a"},5,{"level":"x","name":"b"}]})";
+    SaveController::WriteRecordToFile("team", broken);
     SaveController::WriteRecordToFile("older", R"({"world":4})");
+    SaveController::WriteRecordToFile("garbled", R"({"world":4,)");
+    // So many values that cannot be read that trying each one would take for ever: the record is given up.
+    std::string ruined = R"({"coins":3,"members":[0)";
+    for (int i = 0; i < 20'000; ++i) ruined += ",0";
+    SaveController::WriteRecordToFile("ruined", ruined + "]}");
     const LogCapture log;
     SaveController::Init();
-    EXPECT_EQ(SaveController::GetSaveObject<Progress>("broken")->world, 1);
+    const Team& team = *SaveController::GetSaveObject<Team>("team");
+    EXPECT_EQ(team.coins, 7);
+    ASSERT_EQ(team.members.size(), 2U);
+    EXPECT_EQ(team.members[0].level, 3);
+    EXPECT_EQ(team.members[1].level, 1);
+    EXPECT_EQ(team.members[1].name, "b");
+    EXPECT_EQ(SaveController::GetSaveObject<Progress>("garbled")->world, 1);
+    EXPECT_EQ(SaveController::GetSaveObject<Team>("ruined")->coins, 0);
     EXPECT_TRUE(log.Has("unreadable"));
     EXPECT_EQ(SaveController::CurrentRecord("older"), R"({"world":4})");
     SaveController::GetSaveObject<Progress>("older");
     EXPECT_EQ(SaveController::CurrentRecord("older"), R"({"world":4,"level":1,"total":41})");
+    EXPECT_EQ(FileNotices::Take(), std::vector{FileNotices::Kind::SetAside});
+    SaveNow();
+
+    const auto aside = [](std::string_view key, int number) {
+        return SaveController::RecordInFile(GlobalSave::AsideKey(StringHash(key), number));
+    };
+    EXPECT_EQ(SaveController::RecordInFile("team"),
+              R"({"coins":7,"members":[{"level":3,"name":"a"},{"level":1,"name":"b"}]})");
+    EXPECT_EQ(aside("team", 1), broken);
+    EXPECT_EQ(aside("garbled", 1), R"({"world":4,)");
+
+    // The same damage again is kept once; another is kept as well.
+    for (const std::string& again : {broken, std::string(R"({"coins":"many"})")}) {
+        SaveController::UnloadStatic();
+        SaveController::WriteRecordToFile("team", again);
+        SaveController::Init();
+        SaveController::GetSaveObject<Team>("team");
+        SaveNow();
+    }
+    EXPECT_EQ(aside("team", 1), broken);
+    EXPECT_EQ(aside("team", 2), R"({"coins":"many"})");
+    EXPECT_EQ(aside("team", 3), std::nullopt);
+}
+
+// A file that this user may not read is not damaged: the game plays on without it, and never writes over it.
+TEST(SaveController, ASaveThatCannotBeOpenedIsNeitherMovedAsideNorWrittenOver) {
+    SaveController::Init();
+    Coins().SetValue(500);
+    SaveNow();
+    const std::string good = Files::Read(SaveFile()).value();
+    fs::permissions(SaveFile(), fs::perms::none);
+    {
+        const AnotherUser user(DataFolder::Path());
+        const LogCapture log;
+        Restart();
+        EXPECT_EQ(Coins().Value(), 0);
+        Coins().SetValue(1);
+        SaveNow();
+        EXPECT_TRUE(log.Has("cannot be opened (Permission denied)"));
+        EXPECT_TRUE(log.Has("could not be saved"));
+        EXPECT_EQ(FileNotices::Take(), std::vector{FileNotices::Kind::LeftAlone});
+    }
+    fs::permissions(SaveFile(), fs::perms::owner_read);
+    EXPECT_EQ(Files::Read(SaveFile()), good);
+    EXPECT_FALSE(Files::Exists(DataFolder::Path() / "save.unreadable"));
 }
 
 // A purchase whose price is in the save and whose effect is in the preferences, as the ability page makes one.

@@ -35,7 +35,7 @@ TEST(LaunchOptionsTest, ReadsGoodOptionsAndNamesABadOne) {
 
     const std::pair<const char*, const char*> bad[] = {
         {"--size", "720"},     {"--size", "0x960"},       {"--size", "540x960x2"}, {"--size", "99999999999x960"},
-        {"--input", "finger"}, {"--assets", "/nowhere/"}, {"--colour", "red"},
+        {"--input", "finger"}, {"--assets", "/nowhere/"}, {"--colour", "red"},     {"--data", ""},
     };
     for (const auto& [name, value] : bad) {
         const char* arguments[] = {"brakkan", name, value};
