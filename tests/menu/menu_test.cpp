@@ -27,8 +27,8 @@
 #include "support/level_fixture.h"
 #include "support/pointer.h"
 #include "ui/hints/tutorial_manager.h"
-#include "ui/ui_extensions.h"
 #include "ui/pages/notch_save_area.h"
+#include "ui/ui_extensions.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;
