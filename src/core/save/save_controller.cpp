@@ -1,6 +1,7 @@
 #include "core/save/save_controller.h"
 
 #include <atomic>
+#include <mutex>
 
 #include "core/save/background_writer.h"
 #include "core/save/save_wrappers.h"
@@ -71,6 +72,61 @@ void CatchUpPreferences(const GlobalSave& save) {
     }
 }
 
+// A save asked for during a frame is written once, at its end, when all that the frame changed is in place: a purchase
+// whose price, effect and mark are set in one frame cannot be written half way, whoever asks for the save and when.
+struct Request {
+    bool isForced = false;
+    bool useThreads = true;
+};
+bool isInFrame = false;
+std::optional<Request> deferred;
+
+void BeginFrame() {
+    isInFrame = true;
+}
+
+void EndFrame() {
+    isInFrame = false;
+    if (const std::optional<Request> request = std::exchange(deferred, std::nullopt)) {
+        SaveController::Save(request->isForced, request->useThreads);
+    }
+}
+
+void FollowFrames() {
+    static std::once_flag hooked;
+    std::call_once(hooked, [] {
+        FrameLoop::AddSystem(Stage::Input, &BeginFrame);
+        FrameLoop::AddSystem(Stage::AfterScene, &EndFrame);
+    });
+}
+
+void Write(bool useThreads) {
+    SteadyCalendar::Store();
+    generation = SaturatingAdd(generation, 1);  // the file may hold any number
+    Preferences::SetInt(kGenerationKey, generation);
+    std::optional<std::string> preferences = Preferences::TakeText();
+    if (preferences) globalSave->Container(StringHash(kPreferencesRecord)).json = *preferences;
+    globalSave->Flush(true);
+    isSaveRequired = false;  // before the write, which may set it again
+    const std::shared_ptr<BaseSaveWrapper> wrapper = BaseSaveWrapper::ActiveWrapper();
+    if (useThreads && wrapper->UseThreads()) {
+        Writer().Request([wrapper, stored = globalSave->StoredPart(), preferences = std::move(preferences)] {
+            WriteBoth(*wrapper, stored, preferences);
+        });
+    } else {
+        WriteBoth(IdleWrapper(), *globalSave, preferences);
+        if (isSaveRequired) return;
+    }
+    Log::Info("[Save Controller]: Game is saved!");
+}
+
+// The work before a write is done only for a write, so a save with nothing to write costs nothing.
+void WriteIfChanged(bool forceSave, bool useThreads) {
+    if (!(forceSave || isSaveRequired || Preferences::HasChanges())) return;
+    SaveController::OnBeforeSave();
+    Write(useThreads);
+}
+
 Routine AutoSave(float delay) {
     while (true) {
         co_await Seconds(delay);
@@ -81,7 +137,9 @@ Routine AutoSave(float delay) {
 // A window can be closed long after it lost focus, so what was marked since then is written here.
 void FinishBeforeQuit() {
     Writer().WaitUntilIdle();
-    SaveController::Save(false, false);
+    const bool isForced = deferred && deferred->isForced;
+    deferred.reset();
+    if (globalSave) WriteIfChanged(isForced, false);
 }
 
 }  // namespace
@@ -94,6 +152,7 @@ void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTim
     receiverObject.KeepAcrossScenes();
     auto& receiver = receiverObject.AddComponent<TorvelCallbackReciever>();
     FrameLoop::AddQuitListener({&receiver, &FinishBeforeQuit});
+    FollowFrames();
 
     const float time = overrideTime == -1.0f ? Time::Now() : overrideTime;
     if (clearSave) {
@@ -139,26 +198,14 @@ void SaveController::MarkAsSaveIsRequired() {
 
 void SaveController::Save(bool forceSave, bool useThreads) {
     if (!globalSave) return;
-    OnBeforeSave();
-    if (!(forceSave || isSaveRequired || Preferences::HasChanges())) return;
-
-    SteadyCalendar::Store();
-    generation = SaturatingAdd(generation, 1);  // the file may hold any number
-    Preferences::SetInt(kGenerationKey, generation);
-    std::optional<std::string> preferences = Preferences::TakeText();
-    if (preferences) globalSave->Container(StringHash(kPreferencesRecord)).json = *preferences;
-    globalSave->Flush(true);
-    isSaveRequired = false;  // before the write, which may set it again
-    const std::shared_ptr<BaseSaveWrapper> wrapper = BaseSaveWrapper::ActiveWrapper();
-    if (useThreads && wrapper->UseThreads()) {
-        Writer().Request([wrapper, stored = globalSave->StoredPart(), preferences = std::move(preferences)] {
-            WriteBoth(*wrapper, stored, preferences);
-        });
-    } else {
-        WriteBoth(IdleWrapper(), *globalSave, preferences);
-        if (isSaveRequired) return;
+    if (isInFrame) {
+        Request& request =
+            deferred ? *deferred : deferred.emplace(Request{.isForced = false, .useThreads = useThreads});
+        request.isForced = request.isForced || forceSave;
+        request.useThreads = request.useThreads && useThreads;
+        return;
     }
-    Log::Info("[Save Controller]: Game is saved!");
+    WriteIfChanged(forceSave, useThreads);
 }
 
 void SaveController::WaitForPendingWrite() {
@@ -203,6 +250,7 @@ void SaveController::UnloadStatic() {
     Preferences::SetWriter(nullptr);
     globalSave.reset();
     isSaveRequired = false;
+    deferred.reset();
     OnSaveLoaded.Clear();
 }
 
