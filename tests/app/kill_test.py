@@ -45,15 +45,21 @@ class Failure(Exception):
 
 
 class Purchase:
-    """A purchase made by `actions` after `setup`, and what `watched` shows before it (any of a list) and after it."""
+    """A purchase made by `actions` after `setup`, and what `watched` shows before it (any of a list) and after it.
+    `options` are the driver's for the purchase."""
 
-    def __init__(self, name, setup, actions, watched, before, after):
+    def __init__(self, name, setup, actions, watched, before, after, options=()):
         self.name, self.setup, self.actions = name, setup, actions
         self.watched, self.before, self.after = watched, before, after
+        self.options = list(options)
 
 
 COINS = ("save", "currency:0", "amount")
 MENU = "pref tutorial_played_main_play_button 1\npref tutorial_played_main_menu_progression 1\n"
+# The first level, won and its page left open. The script then ends as a quit does: Ctrl+C or the window closed.
+WON = 'tap "PLAY"\nexpect scene Game\nwait 1\npad Up 1.5\nwait 5\npad Up 5\nexpect text "LEVEL 1-1"\n'
+LEVEL = ("save", "level", "LevelIndex")
+FREE_MARK = ("pref", "tutorial_played_level_complete_button")
 PURCHASES = [
     Purchase("an ability level, paid from the save and kept in the preferences",
              MENU + "pref AbilityUnlock 1\npref Ability_5_Purchase 4\nsave currency:0 {\"amount\": 2600}\n",
@@ -97,6 +103,16 @@ PURCHASES = [
     Purchase("the coins of the video button, paid with its cooldown",
              MENU, 'tap "Rewards"\nwait 1\ntap "Watch Ad"\ntap "GET REWARD"\nexpect save currency:0 amount 300\n',
              [COINS, ("pref", "NextAdTime", "?")], [("0", "none")], ("300", "set")),
+    Purchase("a won level whose page is left by quitting, its coins paid once",
+             MENU + "pref tutorial_played_level_complete_button 1\n", WON + 'expect text "Continue"\n',
+             [COINS, LEVEL], [("0", "0")], ("120", "1"), ["--input", "gamepad"]),
+    Purchase("a won level whose page loses focus and is then left by quitting",
+             MENU + "pref tutorial_played_level_complete_button 1\n", WON + 'expect text "Continue"\nbackground\n',
+             [COINS, LEVEL], [("0", "0")], ("120", "1"), ["--input", "gamepad"]),
+    Purchase("the first level's free bonus, paid with the mark that it was had",
+             MENU, WON + 'wait 1\npad A 0.05\nexpect scene Menu\n',
+             [COINS, LEVEL, FREE_MARK], [("0", "0", "none"), ("120", "1", "none")], ("240", "1", "1"),
+             ["--input", "gamepad"]),
 ]
 
 
@@ -139,7 +155,7 @@ def kill_at_every_write(driver, purchase):
             data = Path(folder) / f"data{writes}"
             shutil.copytree(laid, data)
             command = driver_command(driver, data, 1)
-            command[-1:-1] = ["--kill-after-write", str(writes)]
+            command[-1:-1] = ["--kill-after-write", str(writes)] + purchase.options
             run = subprocess.run(command, input=script, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
             killed = run.returncode == -signal.SIGKILL
             if not killed and run.returncode != 0:

@@ -24,7 +24,7 @@ void SaveLoad::Load() {
     resources.RefreshChipMaterialPerHour();
     LoadRecord(inventoryKey, resources.GetInventory());
     LoadRecord(gearInventoryKey, resources.GetGearInventory());
-    // With every save, so that a price paid from the save file and the gear that it bought are written together.
+    // Before every write, so that a price paid from the save file and the gear that it bought are written together.
     if (!isInitialized) Corvane::SaveController::OnBeforeSave.Add(&PutRecords);
     isInitialized = true;
 }
