@@ -1,4 +1,4 @@
-#include "run/experience/progresson_level_ui.h"
+#include "menu/track/progresson_level_ui.h"
 
 #include <fmt/format.h>
 
