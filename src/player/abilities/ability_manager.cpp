@@ -7,6 +7,7 @@
 #include "player/abilities/in_game_ability.h"
 #include "player/abilities/shop/ability_panel_ui.h"
 #include "player/abilities/shop/upgrade_panel_ui.h"
+#include "ui/notices/purchase_guard.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;
@@ -54,7 +55,7 @@ void AbilityManager::OnUpgradeAbilityButtonClicked(int abilityIndex) {
         ++ability.CurrentBuy;
         return;
     }
-    if (!CurrencyController::HasAmount(level->currencyType, level->CoinsAmount)) return;
+    if (!CurrencyController::HasAmount(level->currencyType, level->CoinsAmount) || !PurchaseGuard::MayKeep()) return;
 
     CurrencyController::Substract(level->currencyType, level->CoinsAmount);
     const int upgradeIndex = ability.CurrentBuy++;
