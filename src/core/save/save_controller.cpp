@@ -100,33 +100,6 @@ void FollowFrames() {
     });
 }
 
-void Write(bool useThreads) {
-    SteadyCalendar::Store();
-    generation = SaturatingAdd(generation, 1);  // the file may hold any number
-    Preferences::SetInt(kGenerationKey, generation);
-    std::optional<std::string> preferences = Preferences::TakeText();
-    if (preferences) globalSave->Container(StringHash(kPreferencesRecord)).json = *preferences;
-    globalSave->Flush(true);
-    isSaveRequired = false;  // before the write, which may set it again
-    const std::shared_ptr<BaseSaveWrapper> wrapper = BaseSaveWrapper::ActiveWrapper();
-    if (useThreads && wrapper->UseThreads()) {
-        Writer().Request([wrapper, stored = globalSave->StoredPart(), preferences = std::move(preferences)] {
-            WriteBoth(*wrapper, stored, preferences);
-        });
-    } else {
-        WriteBoth(IdleWrapper(), *globalSave, preferences);
-        if (isSaveRequired) return;
-    }
-    Log::Info("[Save Controller]: Game is saved!");
-}
-
-// The work before a write is done only for a write, so a save with nothing to write costs nothing.
-void WriteIfChanged(bool forceSave, bool useThreads) {
-    if (!(forceSave || isSaveRequired || Preferences::HasChanges())) return;
-    SaveController::OnBeforeSave();
-    Write(useThreads);
-}
-
 Routine AutoSave(float delay) {
     while (true) {
         co_await Seconds(delay);
@@ -139,7 +112,8 @@ void FinishBeforeQuit() {
     Writer().WaitUntilIdle();
     const bool isForced = deferred && deferred->isForced;
     deferred.reset();
-    if (globalSave) WriteIfChanged(isForced, false);
+    isInFrame = false;  // no frame will end after this
+    SaveController::Save(isForced, false);
 }
 
 }  // namespace
@@ -205,7 +179,27 @@ void SaveController::Save(bool forceSave, bool useThreads) {
         request.useThreads = request.useThreads && useThreads;
         return;
     }
-    WriteIfChanged(forceSave, useThreads);
+    if (!(forceSave || isSaveRequired || Preferences::HasChanges())) return;
+    // Only for a write, so that a save with nothing to write costs nothing.
+    OnBeforeSave();
+
+    SteadyCalendar::Store();
+    generation = SaturatingAdd(generation, 1);  // the file may hold any number
+    Preferences::SetInt(kGenerationKey, generation);
+    std::optional<std::string> preferences = Preferences::TakeText();
+    if (preferences) globalSave->Container(StringHash(kPreferencesRecord)).json = *preferences;
+    globalSave->Flush(true);
+    isSaveRequired = false;  // before the write, which may set it again
+    const std::shared_ptr<BaseSaveWrapper> wrapper = BaseSaveWrapper::ActiveWrapper();
+    if (useThreads && wrapper->UseThreads()) {
+        Writer().Request([wrapper, stored = globalSave->StoredPart(), preferences = std::move(preferences)] {
+            WriteBoth(*wrapper, stored, preferences);
+        });
+    } else {
+        WriteBoth(IdleWrapper(), *globalSave, preferences);
+        if (isSaveRequired) return;
+    }
+    Log::Info("[Save Controller]: Game is saved!");
 }
 
 void SaveController::WaitForPendingWrite() {
