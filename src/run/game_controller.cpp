@@ -2,6 +2,7 @@
 
 #include "core/startup/initializer.h"
 #include "core/utilities/beside.h"
+#include "economy/currencies/currency_controller.h"
 #include "enemies/enemy_controller.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
@@ -79,6 +80,8 @@ void GameController::LevelComplete() {
     if (!isGameActive) return;
 
     const LevelData& level = *LevelController::CurrentLevelData();
+    // The level is won in the save from now on, and so are its coins, however the page is left.
+    CurrencyController::Owe(CurrencyType::Coins, level.GetCoinsReward());
     UIController::GetPage<UIComplete>()->SetData(ActiveRoom::CurrentWorldIndex() + 1,
                                                  ActiveRoom::CurrentLevelIndex() + 1, level.GetCoinsReward(),
                                                  level.xpAmount, level.GetCardsReward(), level.GetResourcesReward());

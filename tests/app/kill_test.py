@@ -7,7 +7,8 @@ Usage: kill_test.py DRIVER [--kills N] [--seed N] [--longest SECONDS]
 With --purchases, each purchase and claim below is made again and again on a fresh data folder, and each time the
 game is killed right after one more file was written, until it is killed no more. After each kill the game is started
 again, and what it loads must be the state before the purchase or the state after it, with nothing in between: no
-price without its effect, no effect without its price, and no mark that would let it be bought twice.
+price without its effect, no effect without its price, and no mark that would let it be bought twice. Then those whose
+effect or mark is kept in the preferences are tried while the preference file cannot be opened.
 
 The driver plays the campaign on one data folder and is sent SIGKILL at random moments. After each kill the save file
 and the preference file must be whole, and progress must not have gone back. The restart must load the file as it is,
@@ -45,15 +46,21 @@ class Failure(Exception):
 
 
 class Purchase:
-    """A purchase made by `actions` after `setup`, and what `watched` shows before it (any of a list) and after it."""
+    """A purchase made by `actions` after `setup`, and what `watched` shows before it (any of a list) and after it.
+    `options` are the driver's for the purchase."""
 
-    def __init__(self, name, setup, actions, watched, before, after):
+    def __init__(self, name, setup, actions, watched, before, after, options=()):
         self.name, self.setup, self.actions = name, setup, actions
         self.watched, self.before, self.after = watched, before, after
+        self.options = list(options)
 
 
 COINS = ("save", "currency:0", "amount")
 MENU = "pref tutorial_played_main_play_button 1\npref tutorial_played_main_menu_progression 1\n"
+# The first level, won and its page left open. The script then ends as a quit does: Ctrl+C or the window closed.
+WON = 'tap "PLAY"\nexpect scene Game\nwait 1\npad Up 1.5\nwait 5\npad Up 5\nexpect text "LEVEL 1-1"\n'
+LEVEL = ("save", "level", "LevelIndex")
+FREE_MARK = ("pref", "tutorial_played_level_complete_button")
 PURCHASES = [
     Purchase("an ability level, paid from the save and kept in the preferences",
              MENU + "pref AbilityUnlock 1\npref Ability_5_Purchase 4\nsave currency:0 {\"amount\": 2600}\n",
@@ -97,6 +104,16 @@ PURCHASES = [
     Purchase("the coins of the video button, paid with its cooldown",
              MENU, 'tap "Rewards"\nwait 1\ntap "Watch Ad"\ntap "GET REWARD"\nexpect save currency:0 amount 300\n',
              [COINS, ("pref", "NextAdTime", "?")], [("0", "none")], ("300", "set")),
+    Purchase("a won level whose page is left by quitting, its coins paid once",
+             MENU + "pref tutorial_played_level_complete_button 1\n", WON + 'expect text "Continue"\n',
+             [COINS, LEVEL], [("0", "0")], ("120", "1"), ["--input", "gamepad"]),
+    Purchase("a won level whose page loses focus and is then left by quitting",
+             MENU + "pref tutorial_played_level_complete_button 1\n", WON + 'expect text "Continue"\nbackground\n',
+             [COINS, LEVEL], [("0", "0")], ("120", "1"), ["--input", "gamepad"]),
+    Purchase("the first level's free bonus, paid with the mark that it was had",
+             MENU, WON + 'wait 1\npad A 0.05\nexpect scene Menu\n',
+             [COINS, LEVEL, FREE_MARK], [("0", "0", "none"), ("120", "1", "none")], ("240", "1", "1"),
+             ["--input", "gamepad"]),
 ]
 
 
@@ -139,7 +156,7 @@ def kill_at_every_write(driver, purchase):
             data = Path(folder) / f"data{writes}"
             shutil.copytree(laid, data)
             command = driver_command(driver, data, 1)
-            command[-1:-1] = ["--kill-after-write", str(writes)]
+            command[-1:-1] = ["--kill-after-write", str(writes)] + purchase.options
             run = subprocess.run(command, input=script, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
             killed = run.returncode == -signal.SIGKILL
             if not killed and run.returncode != 0:
@@ -153,10 +170,55 @@ def kill_at_every_write(driver, purchase):
                 return writes - 1
 
 
+# Each purchase and claim whose effect or mark is kept in the preferences, tried while their file cannot be opened.
+UNOPENABLE_SETUP = (MENU + "pref tutorial_played_mission_mainmenu_button 1\nsave currency:0 {\"amount\": 400}\n"
+                    'save Experience {"CurrentLevel": 6, "CurrentExperiencePoints": 720}\nstart\n')
+REFUSED = 'expect text "This cannot be kept while your progress cannot be saved."\nwait 3.5\n'
+UNOPENABLE_TRIES = ('allow error "cannot be opened"\nstart\ntap "Track"\nwait 1\n'
+                    f'tap "Lavel : 2  CharacterUpg/Buy"\n{REFUSED}tap "Lavel : 4  AbllityUpg/Buy"\n{REFUSED}'
+                    f'tap "Lavel : 5  Equipment/Buy"\n{REFUSED}tap "Home"\ntap Daily\ntap CLAIM\n{REFUSED}tap Close\n'
+                    f'tap "Rewards"\nwait 1\ntap "Watch Ad"\n{REFUSED}')
+UNOPENABLE_WATCHED = [COINS, ("save", "Character_scout", "UpgradeLevel"), ("pref", "Lavel : 2  CharacterUpg"),
+                      ("pref", "AbilityUnlock"), ("pref", "ClaimChest"), ("pref", "reward_claimed_1"),
+                      ("pref", "NextAdTime")]
+NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+
+def check_unopenable_preferences(driver):
+    """Over two starts with a preference file that may not be opened, nothing kept there is sold or paid; once the
+    file may be opened again, the game is as it was. Permissions do not stop root, so it plays as nobody then."""
+    if os.geteuid() != 0 or not shutil.which(NOBODY[0]):
+        print("The unopenable preferences are skipped: they need root and setpriv.")
+        return
+    with tempfile.TemporaryDirectory() as folder:
+        os.chmod(folder, 0o777)
+        data = Path(folder) / "data"
+        laid = subprocess.run(driver_command(driver, data, 1), input=UNOPENABLE_SETUP, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True)
+        if laid.returncode != 0:
+            raise Failure(f"the unopenable preferences: the data cannot be laid down:\n{laid.stdout[-3000:]}")
+        before = observe(driver, data, UNOPENABLE_WATCHED)
+        os.chmod(data, 0o777)
+        for file in data.iterdir():
+            os.chmod(file, 0o666)
+        os.chmod(data / "preferences.json", 0)
+        for start in range(2):
+            run = subprocess.run(NOBODY + driver_command(driver, data, 1), input=UNOPENABLE_TRIES,
+                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            if run.returncode != 0:
+                raise Failure(f"the unopenable preferences, start {start + 1}:\n{run.stdout[-3000:]}")
+        os.chmod(data / "preferences.json", 0o644)
+        after = observe(driver, data, UNOPENABLE_WATCHED)
+        if after != before:
+            raise Failure(f"with unopenable preferences the game went from {before} to {after}")
+    print("with unopenable preferences nothing was sold or paid over two starts", flush=True)
+
+
 def main_purchases(driver):
     for purchase in PURCHASES:
         kills = kill_at_every_write(driver, purchase)
         print(f"{purchase.name}: killed after each of {kills} writes, whole every time", flush=True)
+    check_unopenable_preferences(driver)
     print(f"kill_test: {len(PURCHASES)} purchases held")
 
 

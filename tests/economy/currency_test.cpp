@@ -57,4 +57,30 @@ TEST(CurrencyController, ChangesAreAnnouncedSavedAndSaturate) {
     EXPECT_EQ(FromJson<Currency::Save>(SaveController::RecordInFile("currency:0").value()).amount, 42);
 }
 
+// What is owed is in the save beside the balance, and reaches the balance once: by Settle, or at the next start.
+TEST(CurrencyController, OwedAmountsArePaidOnceBySettlingOrAtTheNextStart) {
+    auto database = FromJson<CurrencyDatabase>(R"({"currencies": [{"currencyType": "Coins"}]})");
+    SaveController::WriteRecordToFile("currency:0", R"({"amount": 5, "owed": -9})");
+    SaveController::Init();
+    CurrencyController::Init(database);
+    EXPECT_EQ(CurrencyController::Owed(Coins), 0);  // a debt is never read from the file
+
+    CurrencyController::Owe(Coins, 100);
+    CurrencyController::Owe(Coins, 20);
+    EXPECT_EQ(CurrencyController::Get(Coins), 5);
+    CurrencyController::Settle(Coins, 20, 60);  // with a multiplier
+    EXPECT_EQ(CurrencyController::Get(Coins), 65);
+    EXPECT_EQ(CurrencyController::Owed(Coins), 100);
+    SaveController::Save(false, false);
+
+    SaveController::UnloadStatic();
+    CurrencyController::UnloadStatic();
+    SaveController::Init();
+    CurrencyController::Init(database);
+    EXPECT_EQ(CurrencyController::Get(Coins), 165);
+    EXPECT_EQ(CurrencyController::Owed(Coins), 0);
+    SaveController::Save(false, false);
+    EXPECT_EQ(SaveController::RecordInFile("currency:0"), R"({"amount":165,"owed":0})");
+}
+
 }  // namespace

@@ -125,8 +125,10 @@ TEST_F(Offers, ACloudPaysOnceHoweverItEnds) {
     RunSeconds(2.0f);
     EXPECT_EQ(Coins(), 40);
 
+    // A save while it flies holds its coins as owed, which a kill cannot lose, and the balance waits for them.
     Play("clock 5 \n tap Take \n background");
-    EXPECT_THAT(SaveController::RecordInFile("currency:0").value_or(""), testing::HasSubstr("80"));
+    EXPECT_EQ(SaveController::RecordInFile("currency:0"), R"({"amount":40,"owed":40})");
+    EXPECT_EQ(Coins(), 40);
     RunSeconds(2.0f);
     EXPECT_EQ(Coins(), 80);
 
@@ -135,6 +137,7 @@ TEST_F(Offers, ACloudPaysOnceHoweverItEnds) {
     EXPECT_EQ(Coins(), 120);
     RunSeconds(2.0f);
     EXPECT_EQ(Coins(), 120);
+    EXPECT_EQ(CurrencyController::Owed(CurrencyType::Coins), 0);
 }
 
 }  // namespace

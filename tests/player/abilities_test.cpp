@@ -8,8 +8,6 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
-#include "menu/track/experience_ui_controller.h"
-#include "menu/ui_main_menu.h"
 #include "player/abilities/ability_manager.h"
 #include "player/abilities/effects/storm_ability.h"
 #include "player/abilities/in_game_ability.h"
@@ -18,7 +16,6 @@
 #include "player/body/base_character_graphics.h"
 #include "player/character_behaviour.h"
 #include "player/guns/mini_gun_behavior.h"
-#include "run/experience/progresson_level_ui.h"
 #include "run/game_controller.h"
 #include "run/pages/leave_run.h"
 #include "support/frames.h"
@@ -36,15 +33,6 @@ AbilityManager& Manager() {
     return *AbilityManager::Instance;
 }
 
-// The menu's progression-track entry that sells the abilities.
-ProgressonLevelUi& AbilityEntry() {
-    const Object& track = UIMainMenu::Instance->experienceUIController->BGFillImage->GetObject();
-    for (ProgressonLevelUi* entry : track.GetComponentsInChildren<ProgressonLevelUi>(true)) {
-        if (entry->ExpLevel->rewardType == ExperienceRewardType::AbllityUpg) return *entry;
-    }
-    throw std::logic_error("the track sells no abilities");
-}
-
 const Abilities& LevelOf(AbilityName type) {
     return *Manager().Get(type).LevelInForce();
 }
@@ -52,7 +40,7 @@ const Abilities& LevelOf(AbilityName type) {
 // Every ability is at level 2, and the gun holds its fire.
 void StartRun(const std::vector<RoomMap>& rooms = {kRoom}) {
     StartMenu();
-    Manager().UnlockAllAbilitiesFirstTime(AbilityEntry(), {});
+    Manager().UnlockAllAbilitiesFirstTime();
     for (AbilityData& ability : Manager().abilities) ability.SetBoughtLevels(2);
     StartLevel(rooms);
     Player().OnAttackButtonStatusChanged(false);
@@ -88,16 +76,12 @@ TEST(AbilityManager, ClampsStoredPurchasesAndUnlocksOnlyWhatIsMissing) {
     Preferences::SetInt("Ability_3_Purchase", 2);
     StartMenu();
     EXPECT_TRUE(Manager().abilities[0].IsLocked);
-    ProgressonLevelUi& entry = AbilityEntry();
-    Manager().UnlockAllAbilitiesFirstTime(entry, {});
+    Manager().UnlockAllAbilitiesFirstTime();
 
     std::vector<int> bought;
     for (const AbilityData& ability : Manager().abilities) bought.push_back(ability.CurrentBuy);
     EXPECT_THAT(bought, ElementsAre(1, 5, 1, 2, 1, 1, 1, 1, 1));
     EXPECT_EQ(Preferences::GetInt("AbilityUnlock"), 1);
-    EXPECT_EQ(Preferences::GetInt(entry.ObjectName()), 1);
-    EXPECT_FALSE(entry.IsOnSale());
-    EXPECT_EQ(entry.upgradeText->GetText(), "Bought");
 }
 
 TEST(Abilities, ShieldTakesTwoHitsAndHealthHeals) {

@@ -2,7 +2,7 @@
 #include "engine/canvas/rect_mask.h"
 #include "menu/reveal/image_flip_effect.h"
 #include "menu/track/experience_ui_controller.h"
-#include "run/experience/progresson_level_ui.h"
+#include "menu/track/progresson_level_ui.h"
 
 using namespace Corvane;
 

@@ -1,6 +1,7 @@
 #include "core/save/save_controller.h"
 
 #include <atomic>
+#include <mutex>
 
 #include "core/save/background_writer.h"
 #include "core/save/save_wrappers.h"
@@ -71,6 +72,34 @@ void CatchUpPreferences(const GlobalSave& save) {
     }
 }
 
+// A save asked for during a frame is written once, at its end, when all that the frame changed is in place: a purchase
+// whose price, effect and mark are set in one frame cannot be written half way, whoever asks for the save and when.
+struct Request {
+    bool isForced = false;
+    bool useThreads = true;
+};
+bool isInFrame = false;
+std::optional<Request> deferred;
+
+void BeginFrame() {
+    isInFrame = true;
+}
+
+void EndFrame() {
+    isInFrame = false;
+    if (const std::optional<Request> request = std::exchange(deferred, std::nullopt)) {
+        SaveController::Save(request->isForced, request->useThreads);
+    }
+}
+
+void FollowFrames() {
+    static std::once_flag hooked;
+    std::call_once(hooked, [] {
+        FrameLoop::AddSystem(Stage::Input, &BeginFrame);
+        FrameLoop::AddSystem(Stage::AfterScene, &EndFrame);
+    });
+}
+
 Routine AutoSave(float delay) {
     while (true) {
         co_await Seconds(delay);
@@ -81,7 +110,10 @@ Routine AutoSave(float delay) {
 // A window can be closed long after it lost focus, so what was marked since then is written here.
 void FinishBeforeQuit() {
     Writer().WaitUntilIdle();
-    SaveController::Save(false, false);
+    const bool isForced = deferred && deferred->isForced;
+    deferred.reset();
+    isInFrame = false;  // no frame will end after this
+    SaveController::Save(isForced, false);
 }
 
 }  // namespace
@@ -94,6 +126,7 @@ void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTim
     receiverObject.KeepAcrossScenes();
     auto& receiver = receiverObject.AddComponent<TorvelCallbackReciever>();
     FrameLoop::AddQuitListener({&receiver, &FinishBeforeQuit});
+    FollowFrames();
 
     const float time = overrideTime == -1.0f ? Time::Now() : overrideTime;
     if (clearSave) {
@@ -139,8 +172,16 @@ void SaveController::MarkAsSaveIsRequired() {
 
 void SaveController::Save(bool forceSave, bool useThreads) {
     if (!globalSave) return;
-    OnBeforeSave();
+    if (isInFrame) {
+        Request& request =
+            deferred ? *deferred : deferred.emplace(Request{.isForced = false, .useThreads = useThreads});
+        request.isForced = request.isForced || forceSave;
+        request.useThreads = request.useThreads && useThreads;
+        return;
+    }
     if (!(forceSave || isSaveRequired || Preferences::HasChanges())) return;
+    // Only for a write, so that a save with nothing to write costs nothing.
+    OnBeforeSave();
 
     SteadyCalendar::Store();
     generation = SaturatingAdd(generation, 1);  // the file may hold any number
@@ -203,6 +244,7 @@ void SaveController::UnloadStatic() {
     Preferences::SetWriter(nullptr);
     globalSave.reset();
     isSaveRequired = false;
+    deferred.reset();
     OnSaveLoaded.Clear();
 }
 

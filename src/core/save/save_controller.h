@@ -19,8 +19,8 @@ public:
     static constexpr std::string_view SAVE_FILE_NAME = "save";
 
     static inline Event<> OnSaveLoaded;
-    // Raised on the main thread before every write, for services that keep their state in the preferences only
-    // now and then: they put it there, so that it is written with the rest.
+    // Raised on the main thread right before each write, and only then, for services that keep their state in the
+    // preferences only now and then: they put it there, so that it is written with the rest.
     static inline Event<> OnBeforeSave;
 
     // `autoSaveDelay` is in scaled seconds, with 0 for no auto-save. With `clearSave` the file is not read. The play
@@ -47,7 +47,9 @@ public:
 
     static void MarkAsSaveIsRequired();
     // Writes the file, and the preferences after it, if the save is marked, the preferences have changed, or the
-    // save is forced. A write that fails is logged and marks the save again.
+    // save is forced. Asked for during a frame, it is written at the end of that frame, once however often it was
+    // asked for, so that all that the frame changed goes into one write. A write that fails is logged and marks the
+    // save again.
     static void Save(bool forceSave = false, bool useThreads = true);
     // Returns once the file holds what was last saved.
     static void WaitForPendingWrite();

@@ -42,7 +42,8 @@ public:
         static constexpr int kNeverSaved = -1;
 
         int amount = kNeverSaved;
-        FIELDS(amount)
+        int owed = 0;  // won and not yet in the balance; see CurrencyController::Owe
+        FIELDS(amount, owed)
     };
 
     // Whether and how the currency flies across the interface; see FloatingCloud.
@@ -65,6 +66,8 @@ public:
 
     int Amount() const { return save->amount; }
     void SetAmount(int amount) { save->amount = amount; }
+    int Owed() const { return save->owed; }
+    void SetOwed(int owed) { save->owed = owed; }
     std::string AmountFormatted() const;
 
     void Init() { data.Init(*this); }

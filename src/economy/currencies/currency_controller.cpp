@@ -24,6 +24,14 @@ void AttachSave(Currency& currency) {
     if (save->amount == Currency::Save::kNeverSaved) save->amount = currency.DefaultAmount();
     // Every seller checks the balance first, so one below 0 is not one that the game wrote.
     save->amount = std::max(save->amount, 0);
+    // What was still on its way when the game ended is paid now.
+    if (save->owed > 0) {
+        Log::Info("[Currency Syste]: {0} {1} that were won before the game ended are paid.", save->owed,
+                  EnumName(currency.GetCurrencyType()));
+        save->amount = SaturatingAdd(save->amount, save->owed);
+        SaveController::MarkAsSaveIsRequired();
+    }
+    save->owed = 0;
     currency.SetSave(save);
 }
 
@@ -78,6 +86,22 @@ void CurrencyController::Add(CurrencyType currencyType, int amount) {
 
 void CurrencyController::Substract(CurrencyType currencyType, int amount) {
     Store(GetCurrency(currencyType), SaturatingSubtract(Get(currencyType), amount), SaturatingSubtract(0, amount));
+}
+
+void CurrencyController::Owe(CurrencyType currencyType, int amount) {
+    Currency& currency = GetCurrency(currencyType);
+    currency.SetOwed(SaturatingAdd(currency.Owed(), std::max(amount, 0)));
+    SaveController::MarkAsSaveIsRequired();
+}
+
+void CurrencyController::Settle(CurrencyType currencyType, int owed, int paid) {
+    Currency& currency = GetCurrency(currencyType);
+    currency.SetOwed(std::max(SaturatingSubtract(currency.Owed(), owed), 0));
+    Add(currencyType, paid);
+}
+
+int CurrencyController::Owed(CurrencyType currencyType) {
+    return GetCurrency(currencyType).Owed();
 }
 
 void CurrencyController::SubscribeGlobalCallback(const CurrencyCallback& callback) {

@@ -27,6 +27,14 @@ public:
     static void Add(CurrencyType currencyType, int amount);
     static void Substract(CurrencyType currencyType, int amount);
 
+    // For an amount that is won but reaches the balance only later, as a cloud of coins lands or as the page of a won
+    // level is left. It is in the save at once, beside the balance, so that a kill before Settle loses none of it:
+    // what is still owed then is paid at the next start.
+    static void Owe(CurrencyType currencyType, int amount);
+    // Takes `owed` off what Owe kept, and adds `paid` to the balance: the same amount, or more for a multiplier.
+    static void Settle(CurrencyType currencyType, int owed, int paid);
+    static int Owed(CurrencyType currencyType);
+
     // For changes of every currency.
     static void SubscribeGlobalCallback(const CurrencyCallback& callback);
     static void UnsubscribeGlobalCallback(const CurrencyCallback& callback);

@@ -8,8 +8,10 @@
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
 #include "platform/audio/audio_controller.h"
+#include "ui/notices/purchase_guard.h"
 
 using Corvane::AudioController;
+using Corvane::PurchaseGuard;
 
 namespace Nimbrel {
 namespace {
@@ -100,7 +102,7 @@ void DailyRewardsWindow::RefreshClaimButton() {
 void DailyRewardsWindow::OnClickClaimButton() {
     if (!DailyRewardItem::selectedItem) return;
     const int day = DailyRewardItem::selectedItem->GetDay();
-    if (IsDailyRewardClaimed(day)) return;
+    if (IsDailyRewardClaimed(day) || !PurchaseGuard::MayKeep()) return;
     // Any tile may be the selected one, and the clock may have been set back since the button was refreshed.
     if (IsDailyRewardReadyToCollect(day)) {
         ClaimDailyReward(day);

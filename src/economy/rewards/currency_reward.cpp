@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/save/save_controller.h"
 #include "economy/cloud/floating_cloud.h"
 #include "economy/currencies/currency_controller.h"
 #include "economy/currencies/currency_helper.h"
@@ -28,23 +27,13 @@ void CurrencyReward::Init() {
     }
 }
 
-void CurrencyReward::OnCreate() {
-    SaveController::OnBeforeSave.Add(this, &CurrencyReward::PayAllClouds);
-}
-
 void CurrencyReward::ApplyReward() {
     if (!spawnCurrencyCloud) return Pay();
 
     ++unpaidClouds;
+    for (const CurrencyData& data : currencies) CurrencyController::Owe(data.currencyType, data.amount);
     FloatingCloud::SpawnCurrency(EnumName(currencyCloudType), *currencyCloudSpawnPoint, *currencyCloudTargetPoint,
                                  cloudElementsAmount, "", {this, &CurrencyReward::PayCloud});
-}
-
-// The game may never come back, and the save may have been written for this loss of focus already.
-void CurrencyReward::OnFocusChanged(bool hasFocus) {
-    if (hasFocus || unpaidClouds == 0) return;
-    PayAllClouds();
-    SaveController::Save(true);
 }
 
 void CurrencyReward::Pay() const {
@@ -54,7 +43,7 @@ void CurrencyReward::Pay() const {
 void CurrencyReward::PayCloud() {
     if (unpaidClouds == 0) return;
     --unpaidClouds;
-    Pay();
+    for (const CurrencyData& data : currencies) CurrencyController::Settle(data.currencyType, data.amount, data.amount);
 }
 
 void CurrencyReward::PayAllClouds() {

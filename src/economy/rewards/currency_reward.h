@@ -12,8 +12,9 @@ class Text;
 
 namespace Corvane {
 
-// Amounts of currency, paid at once or when the first icon of a cloud lands. A cloud that is cut short still pays, and
-// so does one that is still flying when the game is saved, as the offer's mark is in that save.
+// Amounts of currency, paid at once or when the first icon of a cloud lands. A cloud's amounts are owed from the moment
+// it starts, so that the save that holds the offer's mark holds them too; the balance on screen still rises only as
+// they land. A cloud that is cut short pays at once.
 class CurrencyReward : public Reward {
 public:
     struct CurrencyData {
@@ -36,8 +37,6 @@ public:
     void Init() override;
     void ApplyReward() override;
 
-    void OnCreate() override;
-    void OnFocusChanged(bool hasFocus) override;
     void OnDestroy() override { PayAllClouds(); }
 
 private:

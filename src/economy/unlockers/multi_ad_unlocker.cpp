@@ -35,7 +35,7 @@ void MultiAdUnlocker::OnVideoEnded(bool isRewardDue) {
         onComplete();
         if (!Ischest) ShowLockBarNotify("Energy Added");
     }
-    Preferences::Save();  // only now, so that the last video and its reward are stored together
+    Preferences::Save();  // the last video and its reward, in the one write at the end of this frame
     UpdateUI();
 }
 

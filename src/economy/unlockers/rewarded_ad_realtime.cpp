@@ -11,6 +11,7 @@
 #include "engine/storage/preferences.h"
 #include "platform/ads/ads_manager.h"
 #include "ui/notices/lockbar_notify.h"
+#include "ui/notices/purchase_guard.h"
 
 namespace Corvane {
 namespace {
@@ -46,6 +47,7 @@ std::string RewardedAdRealtime::TimeLeft() const {
 
 void RewardedAdRealtime::OnWatchAdClicked() {
     if (isWaiting) return ShowLockBarNotify("Please wait " + TimeLeft());
+    if (!PurchaseGuard::MayKeep()) return;  // the cooldown is kept in the preferences
     AdsManager::ShowRewardBasedVideo({this, &RewardedAdRealtime::OnVideoEnded});
 }
 

@@ -246,6 +246,11 @@ bool Preferences::HasChanges() {
     return loadedStore && loadedStore->hasChanges;
 }
 
+bool Preferences::CanWrite() {
+    const Store& store = GetStore();
+    return !store.isRefused && !store.isBlockedByUnreadableFile;
+}
+
 std::optional<std::string> Preferences::TakeText() {
     Store& store = GetStore();
     if (store.isRefused) {

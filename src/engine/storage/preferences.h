@@ -38,6 +38,9 @@ public:
     // place of each Save, and builds the file's text with TakeText and writes it with WriteText.
     static void SetWriter(std::function<void()> writer);
     static bool HasChanges();
+    // True while the file may be written. While it may not, a value set here lasts only until the game ends, so
+    // nothing whose effect or claim is kept here should be sold or paid.
+    static bool CanWrite();
     // The whole store as its file holds it, after which the changes count as written. Empty while a file that could
     // not be read is in the way.
     static std::optional<std::string> TakeText();

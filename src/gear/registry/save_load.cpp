@@ -1,5 +1,7 @@
 #include "gear/registry/save_load.h"
 
+#include <utility>
+
 #include "core/save/save_controller.h"
 #include "economy/items/inventory.h"
 #include "economy/player_level/level_progress_data.h"
@@ -24,15 +26,22 @@ void SaveLoad::Load() {
     resources.RefreshChipMaterialPerHour();
     LoadRecord(inventoryKey, resources.GetInventory());
     LoadRecord(gearInventoryKey, resources.GetGearInventory());
-    // With every save, so that a price paid from the save file and the gear that it bought are written together.
-    if (!isInitialized) Corvane::SaveController::OnBeforeSave.Add(&PutRecords);
+    // Before every write, so that a price paid from the save file and the gear that it bought are written together.
+    if (!isInitialized) Corvane::SaveController::OnBeforeSave.Add(&PutRecordsBeforeWrite);
     isInitialized = true;
 }
 
 void SaveLoad::Save() {
     if (!isInitialized) return;
     PutRecords();
+    // A write that this starts at once has them already. One that waits for the frame's end puts them again then.
+    const bool wasPut = std::exchange(areRecordsPut, true);
     Preferences::Save();
+    areRecordsPut = wasPut;
+}
+
+void SaveLoad::PutRecordsBeforeWrite() {
+    if (!areRecordsPut) PutRecords();
 }
 
 void SaveLoad::PutRecords() {

@@ -25,8 +25,10 @@ public:
 private:
     // Into the preferences, from where the save controller writes them with the rest.
     static void PutRecords();
+    static void PutRecordsBeforeWrite();
 
     static inline bool isInitialized = false;
+    static inline bool areRecordsPut = false;  // while Save writes them
 };
 
 // Saves when the application loses focus or quits.

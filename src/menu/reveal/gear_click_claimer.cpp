@@ -106,7 +106,7 @@ void GearClickClaimer::ClaimNext() {
     lastClaimedIndex = currentIndex;
     currentIndex = (currentIndex + 1) % static_cast<int>(claimSequence.size());
     Preferences::SetInt(kNextChestKey, currentIndex);
-    SaveLoad::Save();  // or the store could be written with the chest gone and its gear missing
+    SaveLoad::Save();  // the gear and the chest that gave it, in the one write at the end of this frame
 }
 
 void GearClickClaimer::ClaimChest(int itemCount, Transform* con) {

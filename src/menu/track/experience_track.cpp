@@ -6,6 +6,7 @@
 #include "menu/panels/panel_manager.h"
 #include "menu/reveal/image_flip_effect.h"
 #include "menu/track/experience_ui_controller.h"
+#include "menu/track/progresson_level_ui.h"
 #include "menu/upgrades/ui_characters_panel.h"
 #include "platform/audio/audio_controller.h"
 #include "player/abilities/ability_manager.h"
@@ -15,7 +16,6 @@
 #include "player/weapons/weapons_controller.h"
 #include "run/balance/ui_general_power_indicator.h"
 #include "run/experience/experience_controller.h"
-#include "run/experience/progresson_level_ui.h"
 #include "ui/hints/tutorial_manager.h"
 
 namespace Corvane {
@@ -186,8 +186,8 @@ void ExperienceUIController::OnWeaponUpgButtonClicked(ProgressonLevelUi& entry) 
 }
 
 void ExperienceUIController::CheckAmmountforAbility(ProgressonLevelUi& entry) {
-    if (!entry.TryPay()) return;
-    AbilityManager::Instance->UnlockAllAbilitiesFirstTime(entry, checkMark);
+    if (!entry.TryBuy(checkMark)) return;
+    AbilityManager::Instance->UnlockAllAbilitiesFirstTime();
     PS->PlayEffect(false);
 }
 

@@ -7,7 +7,7 @@
 #include "player/abilities/in_game_ability.h"
 #include "player/abilities/shop/ability_panel_ui.h"
 #include "player/abilities/shop/upgrade_panel_ui.h"
-#include "run/experience/progresson_level_ui.h"
+#include "ui/notices/purchase_guard.h"
 
 using namespace Corvane;
 using namespace Corvane::Brakkan;
@@ -55,7 +55,7 @@ void AbilityManager::OnUpgradeAbilityButtonClicked(int abilityIndex) {
         ++ability.CurrentBuy;
         return;
     }
-    if (!CurrencyController::HasAmount(level->currencyType, level->CoinsAmount)) return;
+    if (!CurrencyController::HasAmount(level->currencyType, level->CoinsAmount) || !PurchaseGuard::MayKeep()) return;
 
     CurrencyController::Substract(level->currencyType, level->CoinsAmount);
     const int upgradeIndex = ability.CurrentBuy++;
@@ -66,10 +66,8 @@ void AbilityManager::OnUpgradeAbilityButtonClicked(int abilityIndex) {
     }
 }
 
-void AbilityManager::UnlockAllAbilitiesFirstTime(ProgressonLevelUi& cell, Sprite checkMark) {
+void AbilityManager::UnlockAllAbilitiesFirstTime() {
     AudioController::PlaySound(AudioController::GetAudioClips().Yelsklevelup);
-    // The entry's mark first, so that the one write of the levels takes it along.
-    cell.MarkAsBought(checkMark);
     GrantFirstLevels();
     Log::Info("All abilities unlocked with first upgrade.");
 }
@@ -81,7 +79,6 @@ void AbilityManager::GrantFirstLevels() {
         StoreAbilityUpgradeStatus(i, 0);
     }
     Preferences::SetInt(kUnlockKey, 1);
-    // Once, when all is in place: a save written half way would keep the abilities locked for good.
     Preferences::Save();
     IsAbility = true;
 }

@@ -2,11 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "player/abilities/ability_data.h"
-
-class ProgressonLevelUi;
 
 namespace Corvane::Brakkan {
 class AbilityPanelUI;
@@ -39,10 +36,10 @@ public:
     void StoreAbilityUpgradeStatus(int abilityIndex, int upgradeIndex);
     // Buys the next level, if there is one and the player can pay for it.
     void OnUpgradeAbilityButtonClicked(int abilityIndex);
-    // The progression track's reward: plays its sound, marks the track's entry as bought and gives level 1 to every
-    // ability that has none, all in one write. The menu has taken its price.
-    void UnlockAllAbilitiesFirstTime(ProgressonLevelUi& cell, Sprite checkMark);
-    // The same without a sound or an entry: for a track entry that was paid for while the abilities were left locked.
+    // The progression track's reward: plays its sound and gives level 1 to every ability that has none. The menu has
+    // taken its price and marked its entry in the same frame, so that one write holds all three.
+    void UnlockAllAbilitiesFirstTime();
+    // The same without a sound: for a track entry that was paid for while the abilities were left locked.
     void GrantFirstLevels();
 
     // Replaces the container's children with one cell for each ability.

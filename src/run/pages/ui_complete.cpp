@@ -8,6 +8,7 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/text/text.h"
 #include "engine/scene/game_time.h"
+#include "engine/storage/preferences.h"
 #include "platform/audio/audio_controller.h"
 #include "platform/controls/ui_gamepad_button.h"
 #include "run/game_controller.h"
@@ -79,7 +80,8 @@ void UIComplete::PlayShowAnimation() {
 
     rewardSystem::instance->InitData(collectedMoney);
     UIGamepadButton::DisableTag(UIGamepadButtonTag::Game);
-    if (TutorialManager::i && !TutorialManager::HasPlayed(kCollectHint)) {
+    // The free collect is claimed by the hint's mark in the preferences: one that cannot be kept would come again.
+    if (TutorialManager::i && !TutorialManager::HasPlayed(kCollectHint) && Preferences::CanWrite()) {
         OfferFreeCollect();
     } else {
         OfferChoice(collectedCards.empty() ? kReadyDelay : kReadyDelayWithCards);
@@ -93,6 +95,7 @@ void UIComplete::PlayHideAnimation() {
 void UIComplete::ResetLook() {
     isCollectingFree = false;
     isPaid = false;
+    isClosing = false;
     dotsBackground.ApplyParams();
     dotsBackground.backgroundImage->SetColor(kWhite.WithAlpha(0.0f));
     cardsUIPool->ReturnToPoolEverything();
@@ -185,6 +188,8 @@ void UIComplete::OnCollectButtonClicked() {
     }
     isCollectingFree = true;
     rewardSystem::instance->StopHand();
+    // Paid in the frame that marks the hint as played, so that one write holds both.
+    Pay(rewardSystem::instance->Reward());
     TutorialManager::i->HideTutorial(kCollectHint, {this, &UIComplete::RewardCollect});
     collectAdMark->SetActive(true);
 }
@@ -199,10 +204,15 @@ void UIComplete::OnContinueButtonClicked() {
 }
 
 void UIComplete::PayAndClose(int coins) {
+    Pay(coins);
+    if (std::exchange(isClosing, true)) return;
+    GameController::OnLevelCompleteClosed();
+}
+
+void UIComplete::Pay(int coins) {
     if (std::exchange(isPaid, true)) return;
     AudioController::PlaySound(AudioController::GetAudioClips().buttonSound);
-    CurrencyController::Add(CurrencyType::Coins, coins);
-    GameController::OnLevelCompleteClosed();
+    CurrencyController::Settle(CurrencyType::Coins, collectedMoney, coins);
 }
 
 }  // namespace Corvane

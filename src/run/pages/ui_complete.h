@@ -20,7 +20,9 @@ class WeaponData;
 }
 
 // The page of a won level. It counts the rewards up, and is left by Continue, which pays the level's coins, or by
-// Collect, which pays them times the multiplier under the moving hand. Only the first of those takes effect.
+// Collect, which pays them times the multiplier under the moving hand. Only the first of those takes effect. The coins
+// are owed from the moment the level is won, so a page that is left in any other way, by quitting or by a kill, still
+// pays them once, at the next start, without a multiplier.
 class UIComplete : public UIPage {
 public:
     static constexpr std::string_view LEVEL_TEXT = "LEVEL {0}-{1}";
@@ -63,7 +65,7 @@ public:
     // Collects without an advertisement.
     void RewardCollect();
     void DelayAcquire();
-    // Credits the coins and leaves for the menu, unless that has been done.
+    // Credits the coins in place of the level's, unless that has been done, and leaves for the menu.
     void PayAndClose(int coins);
 
 private:
@@ -74,6 +76,7 @@ private:
     void OfferFreeCollect();
     void OfferChoice(float readyDelay);
     void OnCollectButtonClicked();
+    void Pay(int coins);
 
     int currentWorld = 0;
     int currentLevel = 0;
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<Pool> cardsUIPool;
     bool isCollectingFree = false;
     bool isPaid = false;
+    bool isClosing = false;
 };
 
 }  // namespace Corvane

@@ -5,6 +5,7 @@
 #include "gear/huds/panel_hud.h"
 #include "gear/screens/gear_panel.h"
 #include "gear/screens/popups/assign_gear_popup.h"
+#include "ui/notices/purchase_guard.h"
 
 using namespace Corvane;
 using namespace Gear_Data;
@@ -93,6 +94,7 @@ void GearSlotItemDetailPopup::Enhance() {
         lockbarNotify->SetContent(GameDefine::InsufficientResources).ShowStatic();
         return;
     }
+    if (!PurchaseGuard::MayKeep()) return;  // the level is kept in the gear record
 
     Log::Info("Coins are 2{0}", Coins());
     CurrencyController::Substract(CurrencyType::Coins, price);

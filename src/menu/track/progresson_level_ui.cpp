@@ -1,4 +1,4 @@
-#include "run/experience/progresson_level_ui.h"
+#include "menu/track/progresson_level_ui.h"
 
 #include <fmt/format.h>
 
@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/storage/preferences.h"
 #include "ui/notices/lockbar_notify.h"
+#include "ui/notices/purchase_guard.h"
 
 using namespace Corvane;
 
@@ -55,6 +56,7 @@ bool ProgressonLevelUi::TryPay() {
         lockbar->SetContent("You need more Coins").ShowStatic();
         return false;
     }
+    if (!PurchaseGuard::MayKeep()) return false;  // the mark is kept in the preferences
     CurrencyController::Substract(CurrencyType::Coins, ExpLevel->coinsRequired);
     return true;
 }
