@@ -62,8 +62,7 @@ void GlobalSave::KeepAside(std::int32_t hash) {
     });
     Container(StringHash(key)).json = text;
     Log::Warning(
-        "[Save Controller]: What could be read of the record {0} is kept, and its old text is kept under "
-        "\"{1}\".",
+        "[Save Controller]: The old text of the record {0}, which could not be read whole, is kept under \"{1}\".",
         hash, key);
     FileNotices::Post(FileNotices::Kind::SetAside);
 }

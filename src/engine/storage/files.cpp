@@ -202,6 +202,7 @@ std::error_code Files::ProbeWritable(const fs::path& folder) {
     static const std::string kProbe(4096, '\0');
     const fs::path probe = folder / ".write-probe";
     try {
+        fs::create_directories(folder);  // as the first write would, so that its failure gives the reason
         fs::remove_all(probe);
         const Descriptor written(probe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         try {

@@ -40,7 +40,8 @@ public:
     static bool Replace(const std::filesystem::path& file, std::string_view contents);
     static bool Replace(const std::filesystem::path& file, std::string_view contents, std::error_code& error);
 
-    // Whether a file can be made in the folder and given some contents; nothing is left behind. Empty when it can.
+    // Whether a file can be made in the folder, which is made if need be, and given some contents; nothing is left
+    // behind. Empty when it can.
     static std::error_code ProbeWritable(const std::filesystem::path& folder);
 
     // Renames a file that could not be understood to NAME.unreadable (or .unreadable-2, ...), so that the next
