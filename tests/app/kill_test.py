@@ -250,8 +250,8 @@ def saved_progress(data):
         preferences = read_json(preferences_path, "preference file")
         if not isinstance(preferences, dict):
             raise Failure("the preference file is not a JSON object")
-    # As the game does at its start: preferences that did not follow the save are taken from its copy.
-    if copy.get("SaveGeneration", 0) > preferences.get("SaveGeneration", 0):
+    # As the game does at its start: preferences that were not written with the save are taken from its copy.
+    if copy and copy.get("SaveGeneration") != preferences.get("SaveGeneration"):
         preferences = copy
     return world, level, preferences.get("CityComplete", 0)
 

@@ -52,35 +52,38 @@ expect scene Menu
 wait 3
 background'
 
-# check_unwritable NAME FOLDER REASON
+# check_unwritable NAME FOLDER REASON NOTICE
 check_unwritable() {
     drive "$2" <<<"$ALLOW
 $PLAY" || fail "$1: the game does not play on"
     grep -q "Cannot write $2/save: $3" "$log" || fail "$1: no error says why the save cannot be written"
+    # Every save fails in the same way, and the terminal is told once.
+    [ "$(grep -c "Cannot write $2/save" "$log")" -eq 1 ] || fail "$1: the same error is shown again and again"
+    [ "$(grep -c "could not be saved" "$log")" -eq 1 ] || fail "$1: the same error is shown again and again"
     # The preferences follow the save, which holds a copy of them, so they are not written while it cannot be.
     ! grep -q "Cannot write $2/preferences.json" "$log" || fail "$1: the preferences were written without the save"
     for file in save preferences.json; do
         cmp -s "$good/$file" "$2/$file" || fail "$1: $file has changed"
     done
     [ ! -e "$2/save.tmp" ] || fail "$1: a part-written file is left behind"
-    # The first write that fails, as a level starts, is told on screen.
+    # Told on screen at the start, with the reason, before anything is lost.
     drive "$2" <<<"$ALLOW
 start
-tap \"PLAY\"
-expect text \"Your progress could not be saved\"" || fail "$1: the game does not say that it cannot save"
+expect text \"Your progress cannot be saved: $4\"" || fail "$1: the game does not say at the start why it cannot save"
 }
 
+NO_PERMISSION="the game is not allowed to write to its folder."
 readonly=$folder/readonly
 cp -r "$good" "$readonly"
 if [ "$(id -u)" -eq 0 ]; then
     mount -t tmpfs -o size=4m tmpfs "$readonly" && mounted=$readonly || fail "no tmpfs can be mounted"
     cp "$good"/* "$readonly"
     mount -o remount,ro "$readonly" || fail "the tmpfs cannot be made read-only"
-    check_unwritable "a read-only folder" "$readonly" "Read-only file system"
+    check_unwritable "a read-only folder" "$readonly" "Read-only file system" "$NO_PERMISSION"
     umount "$readonly" && mounted=""
 else
     chmod a-w "$readonly"
-    check_unwritable "a folder without write permission" "$readonly" "Permission denied"
+    check_unwritable "a folder without write permission" "$readonly" "Permission denied" "$NO_PERMISSION"
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -92,7 +95,7 @@ mkdir "$full"
 mount -t tmpfs -o size=1m tmpfs "$full" && mounted=$full || fail "no tmpfs can be mounted"
 cp "$good"/* "$full"
 dd if=/dev/zero of="$full/filler" bs=4k status=none 2>/dev/null
-check_unwritable "a full disk" "$full" "No space left on device"
+check_unwritable "a full disk" "$full" "No space left on device" "the disk is full."
 
 # With room again, the level is saved as before.
 rm "$full/filler"

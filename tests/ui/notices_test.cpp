@@ -82,25 +82,30 @@ TEST_F(Notices, TheLoadingPanelBlocksTapsAndMessagesAlsoAfterAMessageHasFaded) {
     EXPECT_TRUE(CanTap(button));
 }
 
-// Each kind of trouble with the player's files is told once, after the loading screen, and one at a time.
+// Each trouble with the player's files is told once, after the loading screen, and one at a time. What the start-up
+// found may still be told better before then.
 TEST_F(Notices, FileTroublesAreToldOnceEachAfterLoadingAndOneAtATime) {
     const SystemMessage& layer = AddSystemMessage();
     FileNotices::Post(FileNotices::Kind::SetAside);
-    FileNotices::Post(FileNotices::Kind::NotSaved);
-    FileNotices::Post(FileNotices::Kind::SetAside);
+    FileNotices::Post(FileNotices::Kind::NotSaved, FileNotices::Cause::NoSpace);
+    FileNotices::Post(FileNotices::Kind::NotSaved, FileNotices::Cause::NoSpace);
     RunSeconds(1.0f);
     EXPECT_FALSE(IsShown(*layer.messageText));
+    FileNotices::Replace(FileNotices::Kind::SetAside, FileNotices::Kind::Restored);
 
     GameLoading::OnLoadingFinished();
-    driver.Run(R"(expect text "Some saved progress was damaged"
+    driver.Run(R"(expect text "put back as it was at the last save"
                   wait 6.6
                   expect no text "damaged"
-                  expect text "Your progress could not be saved"
+                  expect text "Your progress cannot be saved: the disk is full."
                   wait 6.6)");
     EXPECT_FALSE(IsShown(*layer.messageText));
-    FileNotices::Post(FileNotices::Kind::NotSaved);
+    FileNotices::Post(FileNotices::Kind::NotSaved, FileNotices::Cause::NoSpace);
     RunSeconds(1.0f);
     EXPECT_FALSE(IsShown(*layer.messageText));
+    // Another cause is news.
+    FileNotices::Post(FileNotices::Kind::NotSaved, FileNotices::Cause::NoPermission);
+    driver.Run(R"(expect text "the game is not allowed to write to its folder")");
 }
 
 TEST_F(Notices, AMessageWithoutTheLayerIsLogged) {

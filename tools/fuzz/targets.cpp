@@ -82,7 +82,7 @@ void PreferenceFile(Input input) {
         Preferences::GetAsText(key);
     }
     Preferences::SetString("fuzz", Text(input));
-    Check(Preferences::Save(), "the store can be written");
+    Check(Preferences::Save() == Preferences::Outcome::Written, "the store can be written");
     const std::string kept = Preferences::GetAsText("a");
     Preferences::Reload();
     Check(Preferences::GetAsText("a") == kept, "a stored value reads back unchanged");

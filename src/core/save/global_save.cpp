@@ -5,6 +5,7 @@
 #include "core/utilities/string_hash.h"
 #include "engine/scene/log.h"
 #include "engine/storage/file_notices.h"
+#include "engine/storage/files.h"
 
 namespace Corvane {
 
@@ -49,22 +50,19 @@ void GlobalSave::Fields(Archive& archive) {
 }
 
 std::string GlobalSave::AsideKey(std::int32_t hash, int number) {
-    return number == 1 ? fmt::format("{}.unreadable", hash) : fmt::format("{}.unreadable-{}", hash, number);
+    return Files::AsideName(std::to_string(hash), number);
 }
 
 void GlobalSave::KeepAside(std::int32_t hash) {
     const std::string text = Container(hash).json;
-    int number = 1;
-    // An earlier copy of another text is left alone.
-    while (const SavedDataContainer* aside = Find(StringHash(AsideKey(hash, number)))) {
-        if (aside->json == text) break;
-        ++number;
-    }
-    const std::string key = AsideKey(hash, number);
+    // An earlier copy of the same text is used again, and one of another text left alone.
+    const std::string key = Files::AsideName(std::to_string(hash), [this, &text](const std::string& name) {
+        const SavedDataContainer* aside = Find(StringHash(name));
+        return !aside || aside->json == text;
+    });
     Container(StringHash(key)).json = text;
     Log::Warning(
-        "[Save Controller]: What could be read of the record {0} is kept, and its old text is kept under "
-        "\"{1}\".",
+        "[Save Controller]: The old text of the record {0}, which could not be read whole, is kept under \"{1}\".",
         hash, key);
     FileNotices::Post(FileNotices::Kind::SetAside);
 }

@@ -56,6 +56,9 @@ public:
     // Where the text of an unreadable record is kept: under the hash of "HASH.unreadable" (or .unreadable-2, ...).
     static std::string AsideKey(std::int32_t hash, int number = 1);
 
+    // Copies the text of a record that could not be read whole beside it, so that the next flush does not lose it.
+    void KeepAside(std::int32_t hash);
+
     // The first container with that hash. Find gives null without one, and Container adds an empty one.
     const SavedDataContainer* Find(std::int32_t hash) const;
     SavedDataContainer& Container(std::int32_t hash);
@@ -85,9 +88,6 @@ private:
             return {std::make_shared<T>(), false};
         }
     }
-
-    // Copies the text of a record that could not be read whole beside it, so that the next flush does not lose it.
-    void KeepAside(std::int32_t hash);
 
     static void ReportUnreadable(std::int32_t hash, const RecordError& error);
     static void ReportOtherType(std::int32_t hash);

@@ -1,6 +1,7 @@
 #include "core/save/save_controller.h"
 
 #include <atomic>
+#include <limits>
 #include <mutex>
 
 #include "core/save/background_writer.h"
@@ -13,6 +14,8 @@
 #include "engine/scene/log.h"
 #include "engine/scene/maths.h"
 #include "engine/scene/object.h"
+#include "engine/storage/file_notices.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 
 namespace Corvane {
@@ -35,6 +38,15 @@ constexpr std::string_view kPreferencesRecord = "preferences";
 constexpr std::string_view kGenerationKey = "SaveGeneration";
 int generation = 0;
 
+// The number of the next write. It always differs from the last, whatever number a file held, as only an equal
+// number says that the two files were written together.
+int NextGeneration(int last) {
+    return last > 0 && last < std::numeric_limits<int>::max() ? last + 1 : 1;
+}
+
+// A save that fails again and again, as every auto-save on a full disk does, says so once in the terminal.
+std::atomic<bool> hasReportedFailure = false;  // since the last write that went through
+
 // Made at first use, so that at exit it finishes its write before the statics that the write needs are gone.
 BackgroundWriter& Writer() {
     static BackgroundWriter writer;
@@ -49,26 +61,54 @@ BaseSaveWrapper& IdleWrapper() {
 
 bool WriteSaveFile(BaseSaveWrapper& wrapper, const GlobalSave& save) {
     try {
-        if (wrapper.Save(save, SaveController::SAVE_FILE_NAME)) return true;
+        if (wrapper.Save(save, SaveController::SAVE_FILE_NAME)) {
+            hasReportedFailure = false;
+            return true;
+        }
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
     isSaveRequired = true;
-    Log::Error("[Save Controller]: The game could not be saved.");
+    Log::Write(hasReportedFailure.exchange(true) ? LogLevel::Info : LogLevel::Error,
+               "[Save Controller]: The game could not be saved.");
     return false;
 }
 
-// The save first: until the preferences follow, its copy of them is the newer.
+// The save first: until the preferences follow, its copy of them is the one that goes with it. A preference file that
+// is left alone is not tried again: only a failed write is.
 void WriteBoth(BaseSaveWrapper& wrapper, const GlobalSave& save, const std::optional<std::string>& preferences) {
     if (!WriteSaveFile(wrapper, save) || !preferences) return;
-    if (!Preferences::WriteText(*preferences)) isSaveRequired = true;
+    if (Preferences::WriteText(*preferences) == Preferences::Outcome::Failed) isSaveRequired = true;
 }
 
-// A crash between the two writes leaves the preferences one write behind the save.
-void CatchUpPreferences(const GlobalSave& save) {
-    const SavedDataContainer* copy = save.Find(StringHash(kPreferencesRecord));
-    if (copy && Preferences::AdoptIfNewer(copy->json, kGenerationKey)) {
-        Log::Warning("[Save Controller]: The preferences were older than the save, and were taken from it.");
+// The preferences that go with the save are its copy of them. A crash between the two writes leaves the preferences
+// one write behind; an older save put back leaves them ahead. Either way the copy is taken, so that what is loaded is
+// what both files held at one moment.
+void CatchUpPreferences(GlobalSave& save) {
+    const std::int32_t hash = StringHash(kPreferencesRecord);
+    const SavedDataContainer* copy = save.Find(hash);
+    if (!copy) return;
+    switch (Preferences::TakeCopy(copy->json, kGenerationKey)) {
+        case Preferences::Copy::Same: break;
+        case Preferences::Copy::Taken:
+            Log::Warning(
+                "[Save Controller]: The preferences were not the ones written with the save, and were taken "
+                "from it.");
+            break;
+        case Preferences::Copy::Unreadable:
+            Log::Warning("[Save Controller]: The save's copy of the preferences is unreadable.");
+            save.KeepAside(hash);
+            break;
+    }
+}
+
+// Told at the start, so that the player does not first learn of it when progress is lost.
+void CheckFolderIsWritable() {
+    const std::filesystem::path& folder = Serializer::GetPersistentDataPath();
+    if (const std::error_code error = Files::ProbeWritable(folder)) {
+        Log::Error("[Storage]: Cannot write to the data folder {0}: {1}. Progress will not be saved.", folder.string(),
+                   error.message());
+        FileNotices::Post(FileNotices::Kind::NotSaved, FileNotices::CauseOf(error));
     }
 }
 
@@ -121,6 +161,7 @@ void FinishBeforeQuit() {
 void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTime) {
     WaitForPendingWrite();
     Serializer::Init();
+    CheckFolderIsWritable();
 
     Object& receiverObject = Object::Create("[SAVE CALLBACK RECIEVER]");
     receiverObject.KeepAcrossScenes();
@@ -184,7 +225,7 @@ void SaveController::Save(bool forceSave, bool useThreads) {
     OnBeforeSave();
 
     SteadyCalendar::Store();
-    generation = SaturatingAdd(generation, 1);  // the file may hold any number
+    generation = NextGeneration(generation);
     Preferences::SetInt(kGenerationKey, generation);
     std::optional<std::string> preferences = Preferences::TakeText();
     if (preferences) globalSave->Container(StringHash(kPreferencesRecord)).json = *preferences;

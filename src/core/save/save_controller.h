@@ -11,7 +11,8 @@ namespace Corvane {
 //
 // Once it is loaded it writes the preferences too, on the same thread and always right after the save, which holds a
 // copy of them. A purchase whose price is in one file and whose effect is in the other thus reaches the disk whole or
-// not at all: after a crash between the two writes, the copy in the save is the newer and takes their place.
+// not at all: at the start, preferences that were not written with the save (after a crash between the two writes, or
+// under an older save put back) give way to its copy.
 class SaveController {
 public:
     class TorvelCallbackReciever;

@@ -26,7 +26,8 @@ public:
     static void DeleteFileAtPath(const Path& absolutePath);
     static void DeleteFileAtPath(const Path& directoryPath, std::string_view fileName);
 
-    // Replaces the file whole or not at all. A failure is logged and gives false.
+    // Replaces the file whole or not at all, and never with one larger than the game reads. A failure is logged and
+    // gives false.
     template <class T>
     static bool Serialize(const T& object, std::string_view fileName) {
         return WriteContent(ToJson(object), fileName);
@@ -45,7 +46,6 @@ private:
     static bool WriteContent(std::string_view json, std::string_view fileName);
     static bool ReadContent(std::string_view fileName, bool logIfFileNotExists,
                             const std::function<void(Archive&)>& reader);
-    static void SetAside(const Path& path, std::string_view reason);
 };
 
 }  // namespace Corvane

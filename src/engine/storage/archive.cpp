@@ -4,8 +4,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <unordered_set>
+
+#include "engine/storage/bounded_json.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -16,8 +17,6 @@ struct Archive::Reading {
 };
 
 namespace {
-
-constexpr int kDeepestNesting = 64;
 
 Json& At(void* node) {
     return *static_cast<Json*>(node);
@@ -48,16 +47,7 @@ std::string Dump(const Json& value, int indent = -1) {
 }
 
 Json Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t /*event*/, Json& /*value*/) {
-        if (depth > kDeepestNesting) throw RecordError("not valid JSON: nested too deeply");
-        return true;
-    };
-    try {
-        return Json::parse(text, limitDepth, true, /*ignore_comments=*/true);
-    } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
-        throw RecordError(fmt::format("not valid JSON: {}", message.substr(message.find(' ') + 1)));
-    }
+    return ParseBounded<Json>(text, /*ignoreComments=*/true);
 }
 
 // Takes a value out of the object or the list that holds it. False when it is the document itself, or not in it.

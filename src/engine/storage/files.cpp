@@ -8,6 +8,8 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <map>
+#include <mutex>
 
 #include "engine/scene/log.h"
 
@@ -108,14 +110,35 @@ void ReplaceOrThrow(const fs::path& file, std::string_view contents) {
     folder.Sync();
 }
 
-// NAME.unreadable, or .unreadable-2, ...: the first that is not taken.
 fs::path FreeAsideName(const fs::path& file) {
-    std::error_code error;
-    fs::path aside = file.string() + ".unreadable";
-    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
-        aside = file.string() + ".unreadable-" + std::to_string(number);
-    }
-    return aside;
+    return Files::AsideName(file.string(), [](const std::string& name) { return !Files::Exists(name); });
+}
+
+// The last failure logged for each file, so that an auto-save that fails in the same way again and again says so once
+// in the terminal.
+struct Failures {
+    std::mutex mutex;
+    std::map<fs::path, std::string> last;
+};
+
+Failures& GetFailures() {
+    static auto* failures = new Failures;  // never destroyed, for a write at the end of the process
+    return *failures;
+}
+
+void ReportFailure(const fs::path& file, const std::error_code& error) {
+    const std::string message = fmt::format("[Storage]: Cannot write {}: {}", file.string(), error.message());
+    Failures& failures = GetFailures();
+    const std::scoped_lock lock(failures.mutex);
+    std::string& last = failures.last[file];
+    Log::Write(last == message ? LogLevel::Info : LogLevel::Error, message);
+    last = message;
+}
+
+void ForgetFailure(const fs::path& file) {
+    Failures& failures = GetFailures();
+    const std::scoped_lock lock(failures.mutex);
+    failures.last.erase(file);
 }
 
 }  // namespace
@@ -133,16 +156,18 @@ std::optional<std::string> Files::Read(const fs::path& file) {
     }
 }
 
-Files::Saved Files::ReadSaved(const fs::path& file) {
+Files::Saved Files::ReadSaved(const fs::path& file, std::size_t largest) {
     using enum Saved::Outcome;
     try {
         // Not blocking, so that opening a pipe with no writer does not wait for one.
         const Descriptor opened(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
         const struct stat status = opened.Status();
         if (!S_ISREG(status.st_mode)) return {.outcome = Unreadable, .reason = "not a regular file"};
-        std::string contents = opened.ReadAll(kLargestSaved);
-        if (contents.size() > kLargestSaved) {
-            return {.outcome = Unreadable, .reason = fmt::format("larger than {} MB", kLargestSaved >> 20)};
+        std::string contents = opened.ReadAll(largest);
+        if (contents.size() > largest) {
+            const std::string size =
+                largest >= 1 << 20 ? fmt::format("{} MB", largest >> 20) : fmt::format("{} KB", largest >> 10);
+            return {.outcome = Unreadable, .reason = "larger than " + size};
         }
         return {.outcome = Read, .contents = std::move(contents)};
     } catch (const std::system_error& error) {
@@ -154,13 +179,42 @@ Files::Saved Files::ReadSaved(const fs::path& file) {
 }
 
 bool Files::Replace(const fs::path& file, std::string_view contents) {
+    std::error_code ignored;
+    return Replace(file, contents, ignored);
+}
+
+bool Files::Replace(const fs::path& file, std::string_view contents, std::error_code& error) {
     try {
         ReplaceOrThrow(file, contents);
+        ForgetFailure(file);
         if (const auto listener = replacedListener.load()) listener(file);
+        error.clear();
         return true;
-    } catch (const std::system_error& error) {
-        Log::Error("[Storage]: Cannot write {}: {}", file.string(), error.code().message());
+    } catch (const std::system_error& thrown) {
+        error = thrown.code();
+        ReportFailure(file, error);
         return false;
+    }
+}
+
+std::error_code Files::ProbeWritable(const fs::path& folder) {
+    // Some bytes, as a full disk may still make an empty file.
+    static const std::string kProbe(4096, '\0');
+    const fs::path probe = folder / ".write-probe";
+    try {
+        fs::create_directories(folder);  // as the first write would, so that its failure gives the reason
+        fs::remove_all(probe);
+        const Descriptor written(probe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        try {
+            written.WriteAll(kProbe);
+        } catch (const std::system_error&) {
+            unlink(probe.c_str());
+            throw;
+        }
+        unlink(probe.c_str());
+        return {};
+    } catch (const std::system_error& error) {
+        return error.code();
     }
 }
 
@@ -175,6 +229,16 @@ bool Files::MoveAside(const fs::path& file, std::string_view reason) {
     }
     Log::Warning("[Storage]: {} is unreadable ({}) and was moved aside to {}", file.string(), reason, aside.string());
     return true;
+}
+
+std::string Files::AsideName(std::string_view name, int number) {
+    return number <= 1 ? fmt::format("{}.unreadable", name) : fmt::format("{}.unreadable-{}", name, number);
+}
+
+std::string Files::AsideName(std::string_view name, const std::function<bool(const std::string&)>& isFree) {
+    std::string aside = AsideName(name, 1);
+    for (int number = 2; !isFree(aside); ++number) aside = AsideName(name, number);
+    return aside;
 }
 
 void Files::SetReplacedListener(void (*listener)(const fs::path& file)) {

@@ -6,14 +6,14 @@
 #include <mutex>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/log.h"
+#include "engine/storage/bounded_json.h"
 #include "engine/storage/checksum.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_notices.h"
-#include "engine/storage/files.h"
+#include "engine/storage/guarded_file.h"
 
 namespace {
 
@@ -24,11 +24,10 @@ using Tree = nlohmann::json;
 constexpr std::string_view kChecksumKey = "#checksum";
 
 struct Store {
-    std::filesystem::path file;
+    GuardedFile* file = nullptr;
     Tree values = Tree::object();
     bool hasChanges = false;
-    bool isBlockedByUnreadableFile = false;  // until the file can be moved aside
-    bool isRefused = false;                  // the file may not be opened, so it is never written over
+    bool wasSetAside = false;  // the file was damaged, and moved aside at the start
 };
 
 std::optional<Store> loadedStore;
@@ -38,8 +37,8 @@ bool IsPlainValue(const Tree& value) {
     return value.is_number() || value.is_string();
 }
 
-std::filesystem::path FilePath() {
-    return DataFolder::Path() / "preferences.json";
+GuardedFile& File() {
+    return GuardedFile::For(DataFolder::Path() / "preferences.json", Preferences::kLargestFile);
 }
 
 std::string CompactText(const Tree& values) {
@@ -47,9 +46,15 @@ std::string CompactText(const Tree& values) {
 }
 
 // The values of a text of the file, its checksum checked and taken off. Empty, with the reason, for a text that is
-// no JSON object, or whose checksum does not match.
+// no JSON object, is nested too deeply, or whose checksum does not match.
 std::optional<Tree> CheckedValues(std::string_view text, std::string& reason) {
-    Tree values = Tree::parse(text, nullptr, /*allow_exceptions=*/false);
+    Tree values;
+    try {
+        values = ParseBounded<Tree>(text);
+    } catch (const RecordError& error) {
+        reason = error.what();
+        return std::nullopt;
+    }
     if (!values.is_object()) {
         reason = "not a JSON object of numbers and texts";
         return std::nullopt;
@@ -73,15 +78,6 @@ std::string FileText(const Tree& values) {
     return written.dump(2, ' ', false, Tree::error_handler_t::replace) + "\n";
 }
 
-void SetAside(Store& store, std::string_view reason) {
-    if (Files::MoveAside(store.file, reason)) {
-        FileNotices::Post(FileNotices::Kind::SetAside);
-    } else {
-        store.isBlockedByUnreadableFile = true;
-        FileNotices::Post(FileNotices::Kind::LeftAlone);
-    }
-}
-
 // What is not a number or a text is dropped, but kept in a copy of the file, as the next write would lose it.
 void KeepPlainValues(Store& store, Tree& values, std::string_view text) {
     const auto first = std::find_if_not(values.begin(), values.end(), IsPlainValue);
@@ -90,33 +86,20 @@ void KeepPlainValues(Store& store, Tree& values, std::string_view text) {
     for (auto entry = values.begin(); entry != values.end();) {
         entry = IsPlainValue(*entry) ? std::next(entry) : values.erase(entry);
     }
-    if (Files::CopyAside(store.file, text, reason)) {
-        FileNotices::Post(FileNotices::Kind::SetAside);
-    } else {
-        store.isBlockedByUnreadableFile = true;
-        FileNotices::Post(FileNotices::Kind::LeftAlone);
-    }
+    store.file->CopyAside(text, reason);
 }
 
 Store Load() {
-    Store store{.file = FilePath()};
-    const Files::Saved saved = Files::ReadSaved(store.file);
-    switch (saved.outcome) {
-        case Files::Saved::Outcome::Missing: return store;
-        case Files::Saved::Outcome::Refused:
-            Log::Error("[Storage]: {} cannot be opened ({}). It is left as it is, and the game will not save there.",
-                       store.file.string(), saved.reason);
-            store.isRefused = true;
-            FileNotices::Post(FileNotices::Kind::LeftAlone);
-            return store;
-        case Files::Saved::Outcome::Unreadable: SetAside(store, saved.reason); return store;
-        case Files::Saved::Outcome::Read: break;
+    Store store{.file = &File()};
+    const Files::Saved saved = store.file->Read();
+    if (saved.outcome != Files::Saved::Outcome::Read) {
+        store.wasSetAside = saved.outcome == Files::Saved::Outcome::Unreadable && !store.file->IsHeld();
+        return store;
     }
-
     std::string reason;
     std::optional<Tree> values = CheckedValues(saved.contents, reason);
     if (!values) {
-        SetAside(store, reason);
+        store.wasSetAside = store.file->SetAside(reason);
         return store;
     }
     KeepPlainValues(store, *values, saved.contents);
@@ -212,30 +195,26 @@ std::string Preferences::GetAsText(std::string_view key) {
 
 std::string Preferences::KeepAside(std::string_view key) {
     const std::string text = GetAsText(key);
-    std::string copyKey = fmt::format("{}.unreadable", key);
-    for (int number = 2; GetString(copyKey, text) != text; ++number) {
-        copyKey = fmt::format("{}.unreadable-{}", key, number);
-    }
+    // An earlier copy of the same text is used again.
+    const std::string copyKey =
+        Files::AsideName(key, [&text](const std::string& name) { return GetString(name, text) == text; });
     SetString(copyKey, text);
     FileNotices::Post(FileNotices::Kind::SetAside);
     return copyKey;
 }
 
-bool Preferences::Save() {
-    if (!loadedStore || !loadedStore->hasChanges) {
-        return true;
-    }
-    if (loadedStore->isRefused) {
-        return false;
-    }
+Preferences::Outcome Preferences::Save() {
+    if (!loadedStore || !loadedStore->hasChanges) return Outcome::Unchanged;
+    if (!loadedStore->file->MayWrite()) return Outcome::LeftAlone;
     if (handedWriter) {
         handedWriter();
-        return true;
+        return Outcome::Queued;
     }
     const std::optional<std::string> text = TakeText();
-    if (!text) return false;
-    loadedStore->hasChanges = !WriteText(*text);
-    return !loadedStore->hasChanges;
+    if (!text) return Outcome::Failed;
+    const Outcome outcome = WriteText(*text);
+    loadedStore->hasChanges = outcome != Outcome::Written;
+    return outcome;
 }
 
 void Preferences::SetWriter(std::function<void()> writer) {
@@ -243,47 +222,54 @@ void Preferences::SetWriter(std::function<void()> writer) {
 }
 
 bool Preferences::HasChanges() {
-    return loadedStore && loadedStore->hasChanges;
+    return loadedStore && loadedStore->hasChanges && !loadedStore->file->IsHeld();
 }
 
 bool Preferences::CanWrite() {
-    const Store& store = GetStore();
-    return !store.isRefused && !store.isBlockedByUnreadableFile;
+    const GuardedFile& file = *GetStore().file;
+    return !file.IsHeld() && !file.HasFailed();
 }
 
 std::optional<std::string> Preferences::TakeText() {
     Store& store = GetStore();
-    if (store.isRefused) {
+    if (!store.file->MayWrite()) return std::nullopt;
+    std::string text = FileText(store.values);
+    if (text.size() > kLargestFile) {
+        Log::Error(
+            "[Storage]: The preferences are not written, as at {} bytes they would be larger than the game "
+            "reads back.",
+            text.size());
+        FileNotices::Post(FileNotices::Kind::NotSaved);
+        store.hasChanges = false;  // so that they are not tried again until they change
         return std::nullopt;
     }
-    if (store.isBlockedByUnreadableFile && Files::Exists(store.file) &&
-        !Files::MoveAside(store.file, "it could not be read at the start")) {
-        return std::nullopt;
-    }
-    store.isBlockedByUnreadableFile = false;
     store.hasChanges = false;
-    return FileText(store.values);
+    return text;
 }
 
-bool Preferences::WriteText(std::string_view text) {
-    if (Files::Replace(FilePath(), text)) return true;
-    FileNotices::Post(FileNotices::Kind::NotSaved);
-    return false;
+Preferences::Outcome Preferences::WriteText(std::string_view text) {
+    switch (File().Write(text)) {
+        case GuardedFile::Outcome::Written: return Outcome::Written;
+        case GuardedFile::Outcome::Held: return Outcome::LeftAlone;
+        case GuardedFile::Outcome::Failed: break;
+    }
+    return Outcome::Failed;
 }
 
-bool Preferences::AdoptIfNewer(std::string_view text, std::string_view generationKey) {
+Preferences::Copy Preferences::TakeCopy(std::string_view text, std::string_view generationKey) {
     std::string reason;
-    std::optional<Tree> values = CheckedValues(text, reason);
-    if (!values || !std::all_of(values->begin(), values->end(), IsPlainValue)) return false;
+    std::optional<Tree> values = text.size() > kLargestFile ? std::nullopt : CheckedValues(text, reason);
+    if (!values || !std::all_of(values->begin(), values->end(), IsPlainValue)) return Copy::Unreadable;
     const auto generation = [generationKey](const Tree& tree) {
         const auto found = tree.find(generationKey);
-        return found != tree.end() && found->is_number_integer() ? found->get<std::int64_t>() : std::int64_t{0};
+        return found == tree.end() ? Tree() : *found;
     };
     Store& store = GetStore();
-    if (generation(*values) <= generation(store.values)) return false;
+    if (generation(*values) == generation(store.values)) return Copy::Same;
     store.values = std::move(*values);
     store.hasChanges = true;
-    return true;
+    if (store.wasSetAside) FileNotices::Replace(FileNotices::Kind::SetAside, FileNotices::Kind::Restored);
+    return Copy::Taken;
 }
 
 void Preferences::Reload() {

@@ -10,13 +10,22 @@ namespace {
 
 constexpr double kFadeTime = 0.5;  // real seconds, as the system message fades
 
-std::string_view Words(FileNotices::Kind kind) {
-    switch (kind) {
-        case FileNotices::Kind::SetAside:
+std::string_view Words(FileNotices::Notice notice) {
+    using enum FileNotices::Kind;
+    using Cause = FileNotices::Cause;
+    switch (notice.kind) {
+        case SetAside:
             return "Some saved progress was damaged. It has been set aside, and the game goes on without it.";
-        case FileNotices::Kind::LeftAlone:
+        case Restored:
+            return "Some saved progress was damaged. It has been set aside, and put back as it was at the last save.";
+        case LeftAlone:
             return "Some saved progress cannot be opened. It is left untouched, and this game will not save over it.";
-        case FileNotices::Kind::NotSaved: return "Your progress could not be saved. The disk may be full or locked.";
+        case NotSaved:
+            if (notice.cause == Cause::NoPermission) {
+                return "Your progress cannot be saved: the game is not allowed to write to its folder.";
+            }
+            if (notice.cause == Cause::NoSpace) return "Your progress cannot be saved: the disk is full.";
+            return "Your progress could not be saved.";
     }
     return {};
 }
@@ -28,8 +37,9 @@ void FileTroubleNotice::OnCreate() {
 }
 
 void FileTroubleNotice::OnFrame() {
-    if (FileNotices::HasAny()) {
-        for (const FileNotices::Kind kind : FileNotices::Take()) waiting.push_back(kind);
+    // Only once loading is done, so that what the start-up found can still be told better before it is taken.
+    if (hasLoaded && FileNotices::HasAny()) {
+        for (const FileNotices::Notice notice : FileNotices::Take()) waiting.push_back(notice);
     }
     const double now = Time::PreciseUnscaledNow();
     if (waiting.empty() || !hasLoaded || now < nextShowTime || SystemMessage::IsLoadingPanelUp()) return;

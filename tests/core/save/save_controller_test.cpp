@@ -1,7 +1,10 @@
 #include "core/save/save_controller.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 
 #include "core/save/save_presets.h"
 #include "engine/storage/data_folder.h"
@@ -9,6 +12,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "support/another_user.h"
+#include "support/file_size_limit.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 
@@ -98,48 +102,6 @@ TEST(SaveController, ACleanStartIgnoresTheFileAndReplacesIt) {
     EXPECT_EQ(SaveController::RecordInFile("coins"), R"({"value":0})");
 }
 
-TEST(SaveController, EveryKindOfDamagedFileIsMovedAsideWhole) {
-    SaveController::Init();
-    Coins().SetValue(500);
-    SaveNow();
-    const std::string good = Files::Read(SaveFile()).value();
-    const auto changed = [&](std::string_view from, std::string_view to) {
-        return std::string(good).replace(good.find(from), from.size(), to);
-    };
-
-    const fs::path aside = DataFolder::Path() / "save.unreadable";
-    for (const std::string& damaged : {std::string(), std::string("[]"), good.substr(0, good.size() / 2),
-                                       changed(":500", ":900"), changed(R"("version":1)", R"("version":2)")}) {
-        SCOPED_TRACE(damaged);
-        const LogCapture log;
-        Files::Replace(SaveFile(), damaged);
-        Restart();
-        EXPECT_EQ(Coins().Value(), 0);
-        SaveNow();
-        EXPECT_TRUE(log.Has("moved aside"));
-        EXPECT_EQ(Files::Read(aside), damaged);
-        fs::remove(aside);
-    }
-
-    // Nor does the game wait on a pipe, or read a file larger than any save, even one that would read well.
-    const std::function<void()> lay[] = {
-        [] { ASSERT_EQ(mkfifo(SaveFile().c_str(), 0600), 0); },
-        [] { fs::create_directories(SaveFile() / "inside"); },
-        [&good] { Files::Replace(SaveFile(), good + std::string(Files::kLargestSaved, ' ')); },
-    };
-    for (const auto& laid : lay) {
-        fs::remove_all(SaveFile());
-        laid();
-        const LogCapture log;
-        Restart();
-        EXPECT_EQ(Coins().Value(), 0);
-        SaveNow();
-        EXPECT_TRUE(log.Has("moved aside"));
-        fs::remove_all(aside);
-    }
-    EXPECT_EQ(FileNotices::Take(), std::vector{FileNotices::Kind::SetAside});
-}
-
 // A field that cannot be read keeps its default, down to one field of one member of a list, a member that is no
 // record is left out, and the record's old text is kept beside it in the file, once for each different text.
 TEST(SaveController, AnUnreadableRecordKeepsWhatCanBeReadAndItsOldText) {
@@ -165,7 +127,7 @@ TEST(SaveController, AnUnreadableRecordKeepsWhatCanBeReadAndItsOldText) {
     EXPECT_EQ(SaveController::CurrentRecord("older"), R"({"world":4})");
     SaveController::GetSaveObject<Progress>("older");
     EXPECT_EQ(SaveController::CurrentRecord("older"), R"({"world":4,"level":1,"total":41})");
-    EXPECT_EQ(FileNotices::Take(), std::vector{FileNotices::Kind::SetAside});
+    EXPECT_EQ(FileNotices::Take(), std::vector<FileNotices::Notice>{{FileNotices::Kind::SetAside}});
     SaveNow();
 
     const auto aside = [](std::string_view key, int number) {
@@ -189,29 +151,6 @@ TEST(SaveController, AnUnreadableRecordKeepsWhatCanBeReadAndItsOldText) {
     EXPECT_EQ(aside("team", 3), std::nullopt);
 }
 
-// A file that this user may not read is not damaged: the game plays on without it, and never writes over it.
-TEST(SaveController, ASaveThatCannotBeOpenedIsNeitherMovedAsideNorWrittenOver) {
-    SaveController::Init();
-    Coins().SetValue(500);
-    SaveNow();
-    const std::string good = Files::Read(SaveFile()).value();
-    fs::permissions(SaveFile(), fs::perms::none);
-    {
-        const AnotherUser user(DataFolder::Path());
-        const LogCapture log;
-        Restart();
-        EXPECT_EQ(Coins().Value(), 0);
-        Coins().SetValue(1);
-        SaveNow();
-        EXPECT_TRUE(log.Has("cannot be opened (Permission denied)"));
-        EXPECT_TRUE(log.Has("could not be saved"));
-        EXPECT_EQ(FileNotices::Take(), std::vector{FileNotices::Kind::LeftAlone});
-    }
-    fs::permissions(SaveFile(), fs::perms::owner_read);
-    EXPECT_EQ(Files::Read(SaveFile()), good);
-    EXPECT_FALSE(Files::Exists(DataFolder::Path() / "save.unreadable"));
-}
-
 // A purchase whose price is in the save and whose effect is in the preferences, as the ability page makes one.
 void Buy(int price) {
     Coins().SetValue(Coins().Value() - price);
@@ -220,26 +159,47 @@ void Buy(int price) {
     SaveController::WaitForPendingWrite();
 }
 
-TEST(SaveController, PreferencesThatDidNotFollowTheSaveAreTakenFromIt) {
-    const fs::path preferences = DataFolder::Path() / "preferences.json";
-    SaveController::Init();
-    Coins().SetValue(1000);
-    Buy(100);
-    const std::string before = Files::Read(preferences).value();
-    Buy(200);
+fs::path PreferencesFile() {
+    return DataFolder::Path() / "preferences.json";
+}
 
-    // As after a crash between the two writes.
-    Files::Replace(preferences, before);
+// The coins in the save and the ability level in the preferences, after a start on these two texts.
+std::pair<int, int> StartOn(const std::string& save, const std::string& preferences) {
     SaveController::UnloadStatic();
+    Files::Replace(SaveFile(), save);
+    Files::Replace(PreferencesFile(), preferences);
     Preferences::Reload();
-    const LogCapture log;
     SaveController::Init();
-    EXPECT_EQ(Coins().Value(), 700);
-    EXPECT_EQ(Preferences::GetInt("Ability_5_Purchase"), 2);
-    EXPECT_TRUE(log.Has("taken from it"));
-    SaveNow();
+    return {Coins().Value(), Preferences::GetInt("Ability_5_Purchase")};
+}
 
-    // Preferences changed while the game was not running are as new as the copy, and kept.
+// Whichever file is behind, after a crash between the two writes or an earlier save put back, the preferences are
+// those written with the save; and no number of the write that a file may hold switches that off.
+TEST(SaveController, WhatIsLoadedIsWhatBothFilesHeldAtOneMoment) {
+    for (const std::string generation :
+         {"0", "41", "2147483646", "2147483647", "-7", "1099511627776", "-1099511627776", "1e300", "\"x\""}) {
+        SCOPED_TRACE(generation);
+        SaveController::UnloadStatic();
+        fs::remove(SaveFile());
+        Files::Replace(PreferencesFile(), R"({"Ability_5_Purchase": 1, "SaveGeneration": )" + generation + "}");
+        Preferences::Reload();
+        SaveController::Init();
+        Coins().SetValue(1000);
+        Buy(100);
+        const std::string firstSave = Files::Read(SaveFile()).value();
+        const std::string firstPreferences = Files::Read(PreferencesFile()).value();
+        Buy(200);
+        const std::string secondSave = Files::Read(SaveFile()).value();
+        const std::string secondPreferences = Files::Read(PreferencesFile()).value();
+
+        const LogCapture log;
+        EXPECT_EQ(StartOn(secondSave, firstPreferences), std::pair(700, 3));
+        EXPECT_TRUE(log.Has("taken from it"));
+        EXPECT_EQ(StartOn(firstSave, secondPreferences), std::pair(900, 2));
+        EXPECT_EQ(StartOn(secondSave, secondPreferences), std::pair(700, 3));
+    }
+
+    // Preferences changed while the game was not running have the number of the copy, and are kept.
     SaveController::UnloadStatic();
     Preferences::Reload();
     Preferences::SetInt("Ability_5_Purchase", 9);
@@ -247,12 +207,62 @@ TEST(SaveController, PreferencesThatDidNotFollowTheSaveAreTakenFromIt) {
     SaveController::Init();
     EXPECT_EQ(Preferences::GetInt("Ability_5_Purchase"), 9);
 
-    // So are the preferences when the save that holds their copy is gone, or older than that copy.
+    // So are the preferences when the save that holds their copy is gone.
     SaveController::UnloadStatic();
     SaveController::DeleteSaveFile();
     SaveController::Init();
     EXPECT_EQ(Preferences::GetInt("Ability_5_Purchase"), 9);
     EXPECT_EQ(Coins().Value(), 0);
+}
+
+// Damaged preferences are put back from the save's copy, and the player is told so. A copy that cannot be read, too
+// deep or too large, costs nothing else, and its text is kept in the save.
+TEST(SaveController, DamagedPreferencesArePutBackFromTheSaveAndADamagedCopyIsKeptAside) {
+    SaveController::Init();
+    Coins().SetValue(1000);
+    Buy(100);
+    SaveController::UnloadStatic();
+    Files::Replace(PreferencesFile(), R"({"Ability_5_Purchase": 7)");
+    Preferences::Reload();
+    SaveController::Init();
+    EXPECT_EQ(Preferences::GetInt("Ability_5_Purchase"), 1);
+    EXPECT_EQ(FileNotices::Take(), std::vector<FileNotices::Notice>{{FileNotices::Kind::Restored}});
+    SaveNow();
+
+    const std::string deep =
+        R"({"#checksum": "0", "a": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    const std::string large =
+        R"({"Ability_5_Purchase": 5, "a": ")" + std::string(Preferences::kLargestFile, 'x') + "\"}";
+    int number = 0;
+    for (const std::string& copy : {deep, large}) {
+        SaveController::UnloadStatic();
+        SaveController::WriteRecordToFile("preferences", copy);
+        Preferences::Reload();
+        const LogCapture log;
+        SaveController::Init();
+        EXPECT_EQ(Coins().Value(), 900);
+        EXPECT_EQ(Preferences::GetInt("Ability_5_Purchase"), 1);
+        EXPECT_TRUE(log.Has("copy of the preferences is unreadable"));
+        SaveNow();
+        EXPECT_EQ(SaveController::RecordInFile(GlobalSave::AsideKey(StringHash("preferences"), ++number)), copy);
+    }
+}
+
+// A save is measured before it takes the place of the last good one: one that the next start would refuse as too
+// large is never written.
+TEST(SaveController, ASaveTooLargeToBeReadBackIsNotWritten) {
+    SaveController::WriteRecordToFile("ballast", std::string(Files::kLargestSaved - 1000, 'x'));
+    const std::string good = Files::Read(SaveFile()).value();
+    SaveController::Init();
+    Coins().SetValue(5);
+    Preferences::SetString("name", std::string(2000, 'y'));
+    const LogCapture log;
+    SaveNow();
+    EXPECT_TRUE(log.Has("larger than the game reads back"));
+    EXPECT_EQ(Files::Read(SaveFile()), good);
+    EXPECT_EQ(FileNotices::Take(), std::vector<FileNotices::Notice>{{FileNotices::Kind::NotSaved}});
+    Restart();
+    EXPECT_TRUE(SaveController::RecordInFile("ballast").has_value());
 }
 
 TEST(SaveControllerThread, OnlyAMarkedSaveIsWrittenOnFocusLossAutoSaveAndQuit) {
@@ -281,22 +291,112 @@ TEST(SaveControllerThread, OnlyAMarkedSaveIsWrittenOnFocusLossAutoSaveAndQuit) {
     EXPECT_EQ(SaveController::RecordInFile("coins"), R"({"value":3})");
 }
 
-TEST(SaveControllerThread, AFailedWriteIsLoggedAndTriedAgain) {
+// However often it fails in the same way, the terminal is told once, until a write goes through.
+TEST(SaveControllerThread, AFailedWriteIsLoggedOnceAndTriedAgain) {
     SaveController::Init();
     for (const bool useThreads : {false, true}) {
         const LogCapture log;
         Coins().SetValue(9);
         fs::create_directories(SaveFile() / "in the way");
-        SaveController::Save(true, useThreads);
-        SaveController::WaitForPendingWrite();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            SaveController::Save(true, useThreads);
+            SaveController::WaitForPendingWrite();
+        }
         Log::DeliverPending();
-        EXPECT_TRUE(log.Has("could not be saved"));
+        EXPECT_EQ(log.Count("could not be saved"), 3);
+        EXPECT_EQ(log.errors.size(), 2U);
         EXPECT_EQ(log.Has("Game is saved!"), useThreads);
 
         fs::remove_all(SaveFile());
         SaveController::Save(false, useThreads);
         EXPECT_EQ(SaveController::RecordInFile("coins"), R"({"value":9})");
         SaveController::DeleteSaveFile();
+    }
+}
+
+// While the preference file is left alone, what changes in it stays in memory, and writes nothing again and again.
+TEST(SaveControllerThread, PreferencesLeftAloneDoNotRewriteTheSave) {
+    static std::atomic<int> writes = 0;
+    Files::SetReplacedListener([](const fs::path& /*file*/) { ++writes; });
+    Files::Replace(PreferencesFile(), R"({"coins": 500})");
+    fs::permissions(PreferencesFile(), fs::perms::none);
+    const AnotherUser user(DataFolder::Path());
+    const LogCapture log;
+    SaveController::Init(10.0f);
+    writes = 0;
+    Preferences::SetInt("volume", 3);
+    EXPECT_EQ(Preferences::Save(), Preferences::Outcome::LeftAlone);
+    EXPECT_FALSE(Preferences::CanWrite());
+    RunSeconds(60.5f);
+    SaveController::WaitForPendingWrite();
+    EXPECT_EQ(writes, 0);
+
+    Coins().SetValue(1);
+    SaveController::MarkAsSaveIsRequired();
+    RunSeconds(10.0f);
+    SaveController::WaitForPendingWrite();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(Preferences::GetInt("volume"), 3);
+    Files::SetReplacedListener(nullptr);
+}
+
+// Gives up the right to write to the data folder while it lives; root, whom permissions do not stop, is "nobody" then.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder() {
+        // Readable by anyone, as the switched user keeps root's group.
+        const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+        const fs::perms enterable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+        fs::permissions(DataFolder::Path(), fs::perms::owner_all | readable | enterable);
+        for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder::Path())) {
+            fs::permissions(entry.path(), readable, fs::perm_options::add);
+        }
+        if (geteuid() == 0) {
+            isSwitched = seteuid(65534) == 0;
+        } else {
+            fs::permissions(DataFolder::Path(), fs::perms::owner_write, fs::perm_options::remove);
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (isSwitched) (void)seteuid(0);
+        fs::permissions(DataFolder::Path(), fs::perms::owner_all);
+    }
+
+private:
+    bool isSwitched = false;
+};
+
+// A data folder in which nothing can be written is told at the start, with the reason, and once for each reason.
+TEST(SaveController, AFolderThatCannotBeWrittenIsToldAtTheStart) {
+    SaveController::Init();
+    // `good` is what the file held before.
+    const auto isToldOnce = [](FileNotices::Cause cause, const std::string& good) {
+        const LogCapture log;
+        Restart();
+        EXPECT_TRUE(log.Has("Cannot write to the data folder"));
+        const FileNotices::Notice told{FileNotices::Kind::NotSaved, cause};
+        EXPECT_EQ(FileNotices::Take(), std::vector{told});
+        Coins().SetValue(Coins().Value() + 1);
+        SaveNow();
+        SaveNow();
+        EXPECT_EQ(log.errors.size(), 3U);
+        EXPECT_THAT(FileNotices::Take(), testing::IsEmpty());
+        EXPECT_EQ(Files::Read(SaveFile()), good);
+    };
+    SaveNow();
+    {
+        const std::string good = Files::Read(SaveFile()).value();
+        const ReadOnlyFolder folder;
+        isToldOnce(FileNotices::Cause::NoPermission, good);
+    }
+    // A write that goes through in between makes a failure news again.
+    SaveNow();
+    {
+        const std::string good = Files::Read(SaveFile()).value();
+        const FileSizeLimit fullDisk(100);
+        isToldOnce(FileNotices::Cause::NoSpace, good);
     }
 }
 

@@ -4,9 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
-#include <future>
 #include <semaphore>
+#include <stop_token>
 #include <thread>
 
 #include "core/save/save_controller.h"
@@ -128,6 +129,26 @@ TEST(SaveWriterThread, TheGameGoesOnDuringAWriteAndTheLastStateIsWrittenLast) {
     EXPECT_EQ(wrapper->written, (std::vector<std::string>{R"({"value":1})", R"({"value":3})"}));
 }
 
+// Lets the writer go if the main thread has not come back by then, so that a test that would hang fails instead.
+class Watchdog {
+public:
+    Watchdog(GatedWrapper& wrapper, std::chrono::seconds patience)
+        : thread([&wrapper, patience](const std::stop_token& stop) {
+              std::mutex mutex;
+              std::unique_lock lock(mutex);
+              if (!std::condition_variable_any().wait_for(lock, stop, patience, [] { return false; })) {
+                  if (stop.stop_requested()) return;
+                  hasBitten = true;
+                  wrapper.gate.release(100);
+              }
+          }) {}
+
+    static inline std::atomic<bool> hasBitten = false;
+
+private:
+    std::jthread thread;
+};
+
 TEST(SaveWriterThread, APreferenceSaveDoesNotWaitForTheSaveFile) {
     const auto wrapper = std::make_shared<LockingWrapper>();
     BaseSaveWrapper::ActiveWrapper() = wrapper;
@@ -136,10 +157,13 @@ TEST(SaveWriterThread, APreferenceSaveDoesNotWaitForTheSaveFile) {
     wrapper->begun.acquire();
 
     Preferences::SetInt("volume", 3);
-    std::future<bool> saved = std::async(std::launch::async, [] { return Preferences::Save(); });
-    EXPECT_EQ(saved.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+    {
+        // Generous, for a machine under load: only a hang takes that long.
+        const Watchdog watchdog(*wrapper, std::chrono::seconds(60));
+        EXPECT_EQ(Preferences::Save(), Preferences::Outcome::Queued);
+        EXPECT_FALSE(Watchdog::hasBitten) << "the preferences waited for the save file";
+    }
     wrapper->gate.release(2);
-    saved.wait();
     SaveController::WaitForPendingWrite();
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("volume"), 3);

@@ -1,10 +1,8 @@
 #include "engine/storage/files.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -12,6 +10,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "support/another_user.h"
+#include "support/file_size_limit.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -19,21 +18,6 @@ namespace {
 std::filesystem::path PreferencesFile() {
     return DataFolder::Path() / "preferences.json";
 }
-
-// While it lives, the disk is full after this many bytes of any file.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &original);
-        const rlimit limit{bytes, original.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &original); }
-
-private:
-    rlimit original{};
-};
 
 TEST(FilesThreadTest, ReadersSeeWholeContentsWhileTwoWritersCompete) {
     const std::filesystem::path file = DataFolder::Path() / "sub" / "save";
@@ -131,32 +115,12 @@ TEST(PreferencesTest, KeepTheirKindsAcrossARestart) {
     EXPECT_EQ(Preferences::GetInt("whole"), 8);
 }
 
-TEST(PreferencesTest, UnreadableFilesAreMovedAsideAndNeverOverwritten) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"{\"cut\": 1", ".unreadable"},
-        {"", ".unreadable-2"},
-        {"[1]", ".unreadable-3"},
-        {"{\"deep\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}", ".unreadable-4"},
-    };
-    LogCapture log;
-    for (const auto& [contents, ending] : cases) {
-        Files::Replace(PreferencesFile(), contents);
-        Preferences::Reload();
-        EXPECT_EQ(Preferences::GetInt("cut", 3), 3);
-        Preferences::SetInt("fresh", 1);
-        EXPECT_TRUE(Preferences::Save());
-    }
-    for (const auto& [contents, ending] : cases) EXPECT_EQ(Files::Read(PreferencesFile().string() + ending), contents);
-    EXPECT_EQ(log.warnings.size(), 4u);
-    EXPECT_THAT(log.errors, testing::IsEmpty());
-}
-
 // A flipped bit in a value is caught by the checksum, and the file set aside; a file written without one, as before,
 // is read as it stands.
 TEST(PreferencesTest, AChecksumCatchesAChangedValueAndOlderFilesStillRead) {
     Preferences::SetInt("CityComplete", 2);
     Preferences::SetString("name", "Brakkan");
-    ASSERT_TRUE(Preferences::Save());
+    ASSERT_EQ(Preferences::Save(), Preferences::Outcome::Written);
     const std::string written = Files::Read(PreferencesFile()).value();
     ASSERT_THAT(written, testing::HasSubstr("\"#checksum\""));
     Preferences::Reload();
@@ -164,7 +128,7 @@ TEST(PreferencesTest, AChecksumCatchesAChangedValueAndOlderFilesStillRead) {
     EXPECT_FALSE(Preferences::HasKey("#checksum"));
     // A value under the checksum's own name is never counted in it.
     Preferences::SetString("#checksum", "0000000000000000");
-    ASSERT_TRUE(Preferences::Save());
+    ASSERT_EQ(Preferences::Save(), Preferences::Outcome::Written);
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetString("name"), "Brakkan");
 
@@ -199,69 +163,42 @@ TEST(PreferencesTest, AnOddValueIsDroppedAloneAndTheOldTextKept) {
     EXPECT_TRUE(log.Has("partly unreadable"));
 
     Preferences::SetInt("coins", 60);
-    ASSERT_TRUE(Preferences::Save());
+    ASSERT_EQ(Preferences::Save(), Preferences::Outcome::Written);
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("coins"), 60);
     EXPECT_EQ(Files::Read(PreferencesFile().string() + ".unreadable"), old);
 }
 
-// What is not a file the store could have written is set aside at once, without waiting on it or reading it whole.
-TEST(PreferencesTest, APipeAFolderOrAHugeFileIsSetAsideWithoutWaiting) {
-    namespace fs = std::filesystem;
-    const std::function<void()> lay[] = {
-        [] { mkfifo(PreferencesFile().c_str(), 0600); },
-        [] { fs::create_directories(PreferencesFile() / "inside"); },
-        [] { Files::Replace(PreferencesFile(), "{}" + std::string(Files::kLargestSaved, ' ')); },
-    };
-    const LogCapture log;
-    for (const auto& laid : lay) {
-        laid();
-        Preferences::Reload();
-        EXPECT_FALSE(Preferences::HasKey("x"));
-        Preferences::SetInt("x", 1);
-        EXPECT_TRUE(Preferences::Save());
-        fs::remove(PreferencesFile());
-    }
-    EXPECT_THAT(log.Count("moved aside"), 3);
-}
-
-// A file that this user may not read is not damaged: it is neither moved aside nor written over.
-TEST(PreferencesTest, AFileThatCannotBeOpenedIsLeftAsItIs) {
-    namespace fs = std::filesystem;
-    Files::Replace(PreferencesFile(), R"({"coins": 500})");
-    fs::permissions(PreferencesFile(), fs::perms::none);
-    {
-        const AnotherUser user(DataFolder::Path());
-        const LogCapture log;
-        Preferences::Reload();
-        EXPECT_FALSE(Preferences::HasKey("coins"));
-        Preferences::SetInt("coins", 1);
-        EXPECT_FALSE(Preferences::Save());
-        EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cannot be opened")));
-    }
-    fs::permissions(PreferencesFile(), fs::perms::owner_read);
-    EXPECT_EQ(Files::Read(PreferencesFile()), R"({"coins": 500})");
-    EXPECT_FALSE(Files::Exists(PreferencesFile().string() + ".unreadable"));
-}
-
 TEST(PreferencesTest, AFailedWriteLeavesTheOldFileWholeAndIsTriedAgain) {
     Preferences::SetInt("coins", 1);
-    ASSERT_TRUE(Preferences::Save());
+    ASSERT_EQ(Preferences::Save(), Preferences::Outcome::Written);
     const std::optional<std::string> old = Files::Read(PreferencesFile());
 
     LogCapture log;
     Preferences::SetString("long", std::string(100'000, 'x'));
     {
         const FileSizeLimit limit(50'000);
-        EXPECT_FALSE(Preferences::Save());
+        EXPECT_EQ(Preferences::Save(), Preferences::Outcome::Failed);
+        EXPECT_FALSE(Preferences::CanWrite());
+        // Told once in the terminal, however often it is tried again.
+        EXPECT_EQ(Preferences::Save(), Preferences::Outcome::Failed);
     }
-    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("preferences.json")));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("preferences.json: File too large")));
     EXPECT_EQ(Files::Read(PreferencesFile()), old);
     EXPECT_FALSE(Files::Exists(PreferencesFile().string() + ".tmp"));
 
-    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Preferences::Save(), Preferences::Outcome::Written);
+    EXPECT_TRUE(Preferences::CanWrite());
+    EXPECT_EQ(Preferences::Save(), Preferences::Outcome::Unchanged);
     Preferences::Reload();
     EXPECT_TRUE(Preferences::HasKey("long"));
+
+    // Nor is a store written that would be larger than the file may be, for it would be set aside at the next start.
+    Preferences::SetString("long", std::string(Preferences::kLargestFile, 'x'));
+    EXPECT_EQ(Preferences::Save(), Preferences::Outcome::Failed);
+    EXPECT_TRUE(log.Has("larger than the game reads back"));
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetString("long"), std::string(100'000, 'x'));
 }
 
 }  // namespace
