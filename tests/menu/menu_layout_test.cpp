@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <ranges>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "menu/city/building_behaviour.h"
+#include "menu/city/city.h"
+#include "menu/city/city_complete_menu.h"
 #include "menu/panels/panel_manager.h"
 #include "menu/ui_main_menu.h"
 #include "open_menu.h"
+#include "ui/pages/ui_controller.h"
 #include "ui/ui_extensions.h"
 
 using namespace Corvane;
@@ -53,6 +61,52 @@ TEST(MenuHints, LiftTheHomeTabWhereItStandsAndMoveNoOtherTab) {
                 << tabs[i]->ObjectName() << ": " << Describe(OnScreen(*tabs[i])) << " for " << Describe(before[i]);
         }
         EXPECT_TRUE(IsNear(OnScreen(*hints.fadeMaskTransform), before[0]));
+    }
+}
+
+// Where a model is drawn, in the same pixels.
+Rect OnScreen(const Renderer& model) {
+    const Bounds box = model.GetBounds();
+    std::vector<Vector2> corners;
+    for (const int corner : std::views::iota(0, 8)) {
+        const Vector3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                            (corner & 4) ? box.max.z : box.min.z);
+        corners.emplace_back(Camera::Main()->WorldToScreenPoint(point));
+    }
+    Rect rect = Rect::FromCorners(corners[0], corners[0]);
+    for (const Vector2 corner : corners)
+        rect = Rect::FromCorners(glm::min(rect.Min(), corner), glm::max(rect.Max(), corner));
+    return rect;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+// The finished city is what the page shows: every building clear of its panel and its banner, and nothing in front.
+TEST(CityComplete, ShowsTheWholeCityWithNothingBeforeIt) {
+    for (const Vector2Int screen : kScreenShapes) {
+        SCOPED_TRACE(screen.y * 1000 + screen.x);
+        Screen::SetSize(screen.x, screen.y);
+        OpenMenu(0, 1);
+        const std::vector<MeshRenderer*> stand = Scene::FindObject("Pedestal")->GetComponentsInChildren<MeshRenderer>();
+        UIController::ShowPage<CityCompleteMenu>();
+        RunSeconds(1.0f);
+        std::vector<const Renderer*> before;
+        for (const MeshRenderer* model : stand) {
+            if (model->GetObject().IsActiveInHierarchy()) before.push_back(model);
+        }
+
+        const Transform& panel = *CityCompleteMenu::Instance->goToNixtCity_Btn->GetTransform().Parent();
+        const float panelTop = std::max(OnScreen(RectOf(panel.GetObject())).Max().y,
+                                        OnScreen(RectOf(panel.Find("Ribbon")->GetObject())).Max().y);
+        for (const Building& building : UIMainMenu::CityBehavior()->buildings) {
+            const Rect place = OnScreen(*building.behaviour->GetComponent<MeshRenderer>());
+            EXPECT_GT(place.y, panelTop) << building.Name();
+            for (const Renderer* model : before) {
+                EXPECT_FALSE(Overlap(OnScreen(*model), place)) << model->ObjectName() << " before " << building.Name();
+            }
+        }
     }
 }
 
