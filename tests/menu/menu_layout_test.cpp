@@ -2,6 +2,9 @@
 
 #include <ranges>
 
+#include "economy/daily/daily_rewards_window.h"
+#include "economy/hub/main.h"
+#include "economy/wheel/spin_wheel_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "menu/city/building_behaviour.h"
@@ -106,6 +109,37 @@ TEST(CityComplete, ShowsTheWholeCityWithNothingBeforeIt) {
             for (const Renderer* model : before) {
                 EXPECT_FALSE(Overlap(OnScreen(*model), place)) << model->ObjectName() << " before " << building.Name();
             }
+        }
+    }
+}
+
+// How far a rectangle keeps from the nearest edge of the screen, in units of the 1080 x 1920 layout.
+float EdgeDistance(RectTransform& rect) {
+    const Rect place = OnScreen(rect);
+    const Vector2 room = Vector2(Screen::Size()) - place.Max();
+    return std::min({place.x, place.y, room.x, room.y}) / rect.Root().LocalScale().x;
+}
+
+// A close button that stands out over its panel's corner, and a badge over a button that stands near an edge, keep
+// clear of the edges of the screen.
+TEST(ScreenEdges, KeepCloseButtonsAndBadgesOffTheEdges) {
+    for (const Vector2Int screen : kScreenShapes) {
+        SCOPED_TRACE(screen.y * 1000 + screen.x);
+        Screen::SetSize(screen.x, screen.y);
+        OpenMenu();
+        const Nimbrel::Main& hub = *Nimbrel::Main::instance;
+        const std::array<const Component*, 2> windows{hub.DailyRewardsWindow.Get(), hub.SpinWheelWindow.Get()};
+        for (const Component* window : windows) {
+            window->GetObject().SetActive(true);
+            RunSeconds(1.0f);
+            EXPECT_GE(EdgeDistance(RectOf(*window->GetTransform().Find("Close"))), 47.5f) << window->ObjectName();
+            window->GetObject().SetActive(false);
+        }
+        for (const std::string_view button : {"Settings Button", "Daily", "Store"}) {
+            Object& badge = Scene::FindObject(button)->GetTransform().Find("Gamepad Badge")->GetObject();
+            badge.SetActive(true);
+            RunFrames(2);
+            EXPECT_GE(EdgeDistance(RectOf(badge)), 13.5f) << button;
         }
     }
 }

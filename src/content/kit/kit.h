@@ -162,6 +162,16 @@ void SpreadOnTallScreens(const Component& piece, float share = 1.0f);
 void StretchOnTallScreens(const Component& piece, float share = 1.0f);
 void SpreadAndStretchOnTallScreens(const Component& piece, float share = 1.0f);
 
+// ---- Screen edges
+
+// How far a piece that stands out over a corner keeps from the edges of the screen, in units of the 1080 x 1920
+// layout: a close button, and a badge on a button, which may itself stand near an edge.
+inline constexpr float kScreenMargin = 48.0f;
+inline constexpr float kBadgeMargin = 14.0f;
+
+// Moves the piece in from an edge that it would come closer to than the margin, at every shape of screen.
+void KeepInsideScreen(const Component& piece, float margin = kScreenMargin);
+
 // ---- Dialogs
 
 struct DialogParts {
