@@ -144,4 +144,21 @@ TEST(ScreenEdges, KeepCloseButtonsAndBadgesOffTheEdges) {
     }
 }
 
+// The track's header hides the entries that scroll under it: its banner, tails and all, stands clear of the view that
+// the entries are seen through.
+TEST(RewardTrack, ItsHeaderCoversTheBannerOverTheScrollingEntries) {
+    for (const Vector2Int screen : kScreenShapes) {
+        SCOPED_TRACE(screen.y * 1000 + screen.x);
+        Screen::SetSize(screen.x, screen.y);
+        OpenMenu();
+        PanelManager::instance->ShowPanelByIndex(PanelManager::kTrackPanel);
+        RunSeconds(1.0f);
+        const Transform& panel = *PanelManager::instance->panels[PanelManager::kTrackPanel].panel;
+        const float viewTop = OnScreen(RectOf(panel.Find("Track View")->GetObject())).Max().y;
+        for (const Transform* piece : panel.Find("Ribbon")->Children()) {
+            EXPECT_GE(OnScreen(RectOf(piece->GetObject())).y, viewTop - 0.5f) << piece->ObjectName();
+        }
+    }
+}
+
 }  // namespace
