@@ -8,7 +8,6 @@ namespace kit {
 namespace {
 
 constexpr float kListPadding = 20.0f;
-constexpr Color kDialogPanel = Color::Hex(0x343B80);  // stands out from the shade, and cards still stand out from it
 
 // Matches whichever side of the screen is the tighter, also after the window has been resized.
 class WholeReferenceFit : public Component {
