@@ -10,9 +10,14 @@
 #include "menu/city/building_behaviour.h"
 #include "menu/city/city.h"
 #include "menu/city/city_complete_menu.h"
+#include "menu/main_menu_controller.h"
 #include "menu/panels/panel_manager.h"
 #include "menu/ui_main_menu.h"
+#include "menu/upgrades/ui_characters_panel.h"
 #include "open_menu.h"
+#include "player/character_behaviour.h"
+#include "player/characters/pedestal_behavior.h"
+#include "support/on_screen.h"
 #include "ui/pages/ui_controller.h"
 #include "ui/ui_extensions.h"
 
@@ -22,7 +27,7 @@ using namespace Corvane::Brakkan;
 namespace {
 
 // On the interface's canvas, in pixels.
-Rect OnScreen(const RectTransform& rect) {
+Rect OnCanvas(const RectTransform& rect) {
     const auto corners = rect.WorldCorners();
     return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
 }
@@ -51,7 +56,7 @@ TEST(MenuHints, LiftTheHomeTabWhereItStandsAndMoveNoOtherTab) {
         std::vector<const RectTransform*> tabs{&RectOf(home)};
         for (const PanelManager::PanelData& panel : manager.panels) tabs.push_back(&RectOf(*panel.button));
         std::vector<Rect> before;
-        for (const RectTransform* tab : tabs) before.push_back(OnScreen(*tab));
+        for (const RectTransform* tab : tabs) before.push_back(OnCanvas(*tab));
 
         constexpr std::string_view kStep = TutorialManager::TUTORIAL_SHOW_MAINMENU_BUTTON;
         TutorialManager& hints = *TutorialManager::i;
@@ -60,10 +65,10 @@ TEST(MenuHints, LiftTheHomeTabWhereItStandsAndMoveNoOtherTab) {
         ASSERT_TRUE(RunUntil([&] { return home.GetTransform().Parent() == hints.elementContainer; }, 3.0f));
         RunSeconds(0.5f);
         for (std::size_t i = 0; i < tabs.size(); ++i) {
-            EXPECT_TRUE(IsNear(OnScreen(*tabs[i]), before[i]))
-                << tabs[i]->ObjectName() << ": " << Describe(OnScreen(*tabs[i])) << " for " << Describe(before[i]);
+            EXPECT_TRUE(IsNear(OnCanvas(*tabs[i]), before[i]))
+                << tabs[i]->ObjectName() << ": " << Describe(OnCanvas(*tabs[i])) << " for " << Describe(before[i]);
         }
-        EXPECT_TRUE(IsNear(OnScreen(*hints.fadeMaskTransform), before[0]));
+        EXPECT_TRUE(IsNear(OnCanvas(*hints.fadeMaskTransform), before[0]));
     }
 }
 
@@ -82,10 +87,6 @@ Rect OnScreen(const Renderer& model) {
     return rect;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
-}
-
 // The finished city is what the page shows: every building clear of its panel and its banner, and nothing in front.
 TEST(CityComplete, ShowsTheWholeCityWithNothingBeforeIt) {
     for (const Vector2Int screen : kScreenShapes) {
@@ -101,8 +102,8 @@ TEST(CityComplete, ShowsTheWholeCityWithNothingBeforeIt) {
         }
 
         const Transform& panel = *CityCompleteMenu::Instance->goToNixtCity_Btn->GetTransform().Parent();
-        const float panelTop = std::max(OnScreen(RectOf(panel.GetObject())).Max().y,
-                                        OnScreen(RectOf(panel.Find("Ribbon")->GetObject())).Max().y);
+        const float panelTop = std::max(OnCanvas(RectOf(panel.GetObject())).Max().y,
+                                        OnCanvas(RectOf(panel.Find("Ribbon")->GetObject())).Max().y);
         for (const Building& building : UIMainMenu::CityBehavior()->buildings) {
             const Rect place = OnScreen(*building.behaviour->GetComponent<MeshRenderer>());
             EXPECT_GT(place.y, panelTop) << building.Name();
@@ -115,7 +116,7 @@ TEST(CityComplete, ShowsTheWholeCityWithNothingBeforeIt) {
 
 // How far a rectangle keeps from the nearest edge of the screen, in units of the 1080 x 1920 layout.
 float EdgeDistance(RectTransform& rect) {
-    const Rect place = OnScreen(rect);
+    const Rect place = OnCanvas(rect);
     const Vector2 room = Vector2(Screen::Size()) - place.Max();
     return std::min({place.x, place.y, room.x, room.y}) / rect.Root().LocalScale().x;
 }
@@ -154,10 +155,43 @@ TEST(RewardTrack, ItsHeaderCoversTheBannerOverTheScrollingEntries) {
         PanelManager::instance->ShowPanelByIndex(PanelManager::kTrackPanel);
         RunSeconds(1.0f);
         const Transform& panel = *PanelManager::instance->panels[PanelManager::kTrackPanel].panel;
-        const float viewTop = OnScreen(RectOf(panel.Find("Track View")->GetObject())).Max().y;
+        const float viewTop = OnCanvas(RectOf(panel.Find("Track View")->GetObject())).Max().y;
         for (const Transform* piece : panel.Find("Ribbon")->Children()) {
-            EXPECT_GE(OnScreen(RectOf(piece->GetObject())).y, viewTop - 0.5f) << piece->ObjectName();
+            EXPECT_GE(OnCanvas(RectOf(piece->GetObject())).y, viewTop - 0.5f) << piece->ObjectName();
         }
+    }
+}
+
+// The character page shows the hero whole, under the coin counter and standing just above the sheet of cards, also at
+// the top of the jump with which an upgrade is greeted.
+TEST(CharacterPage, KeepsTheHeroInViewThroughTheUpgradeJump) {
+    for (const Vector2Int screen : kScreenShapes) {
+        SCOPED_TRACE(screen.y * 1000 + screen.x);
+        Screen::SetSize(screen.x, screen.y);
+        OpenMenu();
+        UIController::HidePage<UIMainMenu>([] { UIController::ShowPage<UICharactersPanel>(); });
+        RunSeconds(1.5f);
+
+        CharacterBehaviour& hero = *Scene::FindComponent<PedestalBehavior>()->characterBehaviour;
+        const Transform& head = *hero.GetTransform().Find("head");
+        const MeshRenderer& model = *hero.GetObject().GetComponentsInChildren<MeshRenderer>().front();
+        const float crown = model.GetBounds().max.y - head.Position().y;  // from the head's bone to its top
+        UICharactersPanel& page = *UIController::GetPage<UICharactersPanel>();
+        const float sheetTop = OnCanvas(*page.backgroundPanelRectTransform).Max().y;
+        const float counterBottom = OnCanvas(RectOf(*page.safeAreaRectTransform->Find("Coins Counter"))).y;
+        const float plateBottom = ::OnScreen(RectOf(Scene::FindObject("Power")->GetTransform().Child(0))).y;
+        const float unit = page.GetTransform().Root().LocalScale().x;  // pixels
+
+        hero.Jump();
+        float highest = 0.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames();
+            const Vector3 top = head.Position() + Vector3(0.0f, crown, 0.0f);
+            highest = std::max(highest, Camera::Main()->WorldToScreenPoint(top).y);
+        }
+        EXPECT_LT(highest, counterBottom);
+        EXPECT_GT(plateBottom, sheetTop);
+        EXPECT_LT((plateBottom - sheetTop) / unit, 120.0f) << "no band of bare ground between them";
     }
 }
 
