@@ -101,7 +101,8 @@ void BuildAbilityPanel(const MenuParts& menu) {
     kit::Picture(body, "ui/glow", at::Sized(1080.0f, 1600.0f), kit::kViolet.WithAlpha(0.3f));
     constexpr float kContentHeight = 1520.0f;
     const RectTransform& content = kit::Box(body, "Content", at::Sized(1080.0f, kContentHeight));
-    kit::StretchOnTallScreens(content, 2.0f * kRowGapGrowth * 1920.0f / kContentHeight);
+    // As tall again as the grid grows.
+    kit::StretchOnTallScreens(content, 2.0f * kRowGapGrowth * kit::kLayoutHeight / kContentHeight);
     kit::Ribbon(content, "ABILITIES", Tone::Violet, at::Top(0.0f, 80.0f, 560.0f, 132.0f));
     kit::IconButton(content, std::string(kGuideButton), "icons/info", Tone::Blue,
                     at::TopRight(94.0f, 84.0f, 108.0f, 108.0f));

@@ -151,11 +151,19 @@ BarParts Bar(Parent parent, Tone tone, const Place& place);
 
 // ---- Taller screens
 
+// The height that the pages are laid out for, in units.
+inline constexpr float kLayoutHeight = 1920.0f;
+
 // A screen narrower than 9 by 16 gets a canvas 1080 units wide and taller than 1920: this many units taller.
 float ExtraScreenHeight();
 
+// What a piece laid out for 1920 units is scaled by to take its share of the room that a taller screen adds:
+// 1 + share x the extra height / 1920.
+float TallScreenFactor(float share = 1.0f);
+
 // A page laid out for 1920 units takes the room that a taller screen adds by spreading its pieces. Each of these
-// scales what the piece was given by 1 + share x the extra height / 1920. Spreading moves it away from its anchor,
+// scales what the piece was given by the tall-screen factor of its share, also after the window has been resized.
+// Spreading moves it away from its anchor,
 // which is its parent's middle, top or bottom; stretching makes it taller; both together scale the margins of a piece
 // that fills its parent.
 void SpreadOnTallScreens(const Component& piece, float share = 1.0f);

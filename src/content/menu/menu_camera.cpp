@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kGlideTime = 0.45f;  // seconds
 constexpr float kReferenceAspect = 9.0f / 16.0f;
-constexpr float kReferenceHeight = 1920.0f;  // units of the interface
 
 float WidenedForScreen(float fieldOfView) {
     const float widening = std::max(kReferenceAspect / Screen::Aspect(), 1.0f);
@@ -22,8 +21,7 @@ float WidenedForScreen(float fieldOfView) {
 // Degrees to look up by on a screen taller than 9 by 16, so that what lies in the middle of a 9:16 screen stands as far
 // above the bottom edge, where the pages keep their sheets: the room that the taller screen adds goes to the sky.
 float TurnUpForTallScreen(float fieldOfView) {
-    const float height = kReferenceHeight + kit::ExtraScreenHeight();
-    const float middle = 2.0f * (kReferenceHeight * 0.5f) / height - 1.0f;  // in -1 to 1 from the bottom
+    const float middle = 1.0f / kit::TallScreenFactor() - 1.0f;  // where the old middle now stands, from -1 to 1
     return -glm::degrees(std::atan(middle * std::tan(glm::radians(fieldOfView) * 0.5f)));
 }
 
