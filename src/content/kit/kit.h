@@ -94,8 +94,17 @@ Text& Label(Parent parent, std::string_view text, float size, const Place& place
 Text& PlainLabel(Parent parent, std::string_view text, float size, const Place& place, Color color = kInk);
 // The same, wrapped over several lines.
 Text& Paragraph(Parent parent, std::string_view text, float size, const Place& place, Color color = kInk);
-// A title on a banner, which stops the pointer. Its tails reach 0.6 of its height beyond either side.
-Text& Ribbon(Parent parent, std::string_view title, Tone tone, const Place& place);
+struct RibbonParts {
+    RectTransform& banner;  // the whole of it, tails and all
+    Text& title;
+};
+
+// Whether a tap on a banner stops there, as on the panel that it is part of, or goes on to what lies under it.
+enum class RibbonTaps { Stop, PassOn };
+
+// A title on a banner. Its tails reach 0.6 of its height beyond either side.
+RibbonParts Ribbon(Parent parent, std::string_view title, Tone tone, const Place& place,
+                   RibbonTaps taps = RibbonTaps::Stop);
 
 struct CounterParts {
     Image& frame;
