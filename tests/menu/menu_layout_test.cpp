@@ -122,7 +122,7 @@ float EdgeDistance(RectTransform& rect) {
 }
 
 // A close button that stands out over its panel's corner, and a badge over a button that stands near an edge, keep
-// clear of the edges of the screen.
+// clear of the edges of the screen, and the close button clear of the banner's tails.
 TEST(ScreenEdges, KeepCloseButtonsAndBadgesOffTheEdges) {
     for (const Vector2Int screen : kScreenShapes) {
         SCOPED_TRACE(screen.y * 1000 + screen.x);
@@ -133,7 +133,11 @@ TEST(ScreenEdges, KeepCloseButtonsAndBadgesOffTheEdges) {
         for (const Component* window : windows) {
             window->GetObject().SetActive(true);
             RunSeconds(1.0f);
-            EXPECT_GE(EdgeDistance(RectOf(*window->GetTransform().Find("Close"))), 47.5f) << window->ObjectName();
+            RectTransform& close = RectOf(*window->GetTransform().Find("Close"));
+            EXPECT_GE(EdgeDistance(close), 47.5f) << window->ObjectName();
+            for (const Transform* piece : window->GetTransform().Find("Ribbon")->Children()) {
+                EXPECT_FALSE(Overlap(OnCanvas(close), OnCanvas(RectOf(piece->GetObject())))) << window->ObjectName();
+            }
             window->GetObject().SetActive(false);
         }
         for (const std::string_view button : {"Settings Button", "Daily", "Store"}) {

@@ -124,8 +124,9 @@ DialogParts Dialog(Parent parent, std::string_view title, Tone tone, Vector2 siz
     RectTransform& root = Box(parent, "Dialog");
     Image& backdrop = Backdrop(root);
     Image& panel = Panel(root, at::Sized(size.x, size.y), kDialogPanel);
+    // Its tails end short of the close button on a wide panel, which keeps clear of the edge of the screen.
     const RibbonParts heading =
-        Ribbon(panel, title, tone, at::Top(0.0f, 0.0f, std::min(size.x - 330.0f, 620.0f), 136.0f));
+        Ribbon(panel, title, tone, at::Top(0.0f, 0.0f, std::min(size.x - 330.0f, 580.0f), 136.0f));
     return {root, backdrop, panel, heading.title};
 }
 
