@@ -7,6 +7,7 @@
 #include "economy/wheel/spin_wheel_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "menu/abilities/ui_ability_page.h"
 #include "menu/city/building_behaviour.h"
 #include "menu/city/city.h"
 #include "menu/city/city_complete_menu.h"
@@ -140,11 +141,13 @@ TEST(ScreenEdges, KeepCloseButtonsAndBadgesOffTheEdges) {
             }
             window->GetObject().SetActive(false);
         }
-        for (const std::string_view button : {"Settings Button", "Daily", "Store"}) {
-            Object& badge = Scene::FindObject(button)->GetTransform().Find("Gamepad Badge")->GetObject();
-            badge.SetActive(true);
+        // Every side button has one, as the tab buttons do.
+        for (const std::string_view button : {"Settings Button", "Daily", "Quests", "Store"}) {
+            Transform* badge = Scene::FindObject(button)->GetTransform().Find("Gamepad Badge");
+            ASSERT_TRUE(badge) << button;
+            badge->GetObject().SetActive(true);
             RunFrames(2);
-            EXPECT_GE(EdgeDistance(RectOf(badge)), 13.5f) << button;
+            EXPECT_GE(EdgeDistance(RectOf(badge->GetObject())), 13.5f) << button;
         }
     }
 }
@@ -196,6 +199,27 @@ TEST(CharacterPage, KeepsTheHeroInViewThroughTheUpgradeJump) {
         EXPECT_LT(highest, counterBottom);
         EXPECT_GT(plateBottom, sheetTop);
         EXPECT_LT((plateBottom - sheetTop) / unit, 120.0f) << "no band of bare ground between them";
+    }
+}
+
+// The guide's rows stand in a window, as every popup's content does.
+TEST(AbilityGuide, ShowsItsRowsInAWindow) {
+    for (const Vector2Int screen : kScreenShapes) {
+        SCOPED_TRACE(screen.y * 1000 + screen.x);
+        Screen::SetSize(screen.x, screen.y);
+        OpenMenu();
+        UIController::ShowPage<UIAbilityPage>();
+        RunSeconds(0.5f);
+        const Transform& page = UIController::GetPage<UIAbilityPage>()->GetTransform();
+        const Transform* window = page.Find("Panel");
+        ASSERT_TRUE(window);
+        const Rect area = OnCanvas(RectOf(window->GetObject()));
+        const Transform& rows = *page.Find("Column");
+        ASSERT_EQ(rows.ChildCount(), 9);
+        for (const Transform* row : rows.Children()) {
+            const Rect place = OnCanvas(RectOf(row->GetObject()));
+            EXPECT_TRUE(area.Contains(place.Min()) && area.Contains(place.Max())) << Describe(place);
+        }
     }
 }
 
