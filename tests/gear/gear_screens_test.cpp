@@ -7,6 +7,7 @@
 #include "economy/player_level/level_progress_data.h"
 #include "engine/device/desktop_device.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/screen.h"
 #include "engine/storage/preferences.h"
 #include "gear/fusion/gear_upgrade_panels.h"
 #include "gear/huds/panel_hud.h"
@@ -292,4 +293,20 @@ TEST_F(GearScreens, TheShipsPictureStaysNearItsPlaceOverManyVisits) {
     RunSeconds(30.0f);
     EXPECT_NE(picture.AnchoredPosition(), earlier);
     EXPECT_LT(Length(picture.AnchoredPosition() - earlier), 45.0f);
+}
+
+// On a taller screen the room that it adds goes to the sky above the ship, which stays over its card, also after the
+// window has been resized.
+TEST_F(GearScreens, TheShipStandsOverItsCardAtEveryShape) {
+    OpenShips();
+    ShipPanel& panel = *PanelHUD::Instance()->GetFrame<ShipPanel>();
+    RectTransform& picture = RectOf(*panel.shipIcon);
+    const RectTransform& card = *RectOf(*panel.shipNameText).ParentRect();
+    for (const Vector2Int screen : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(720, 960)}) {
+        SCOPED_TRACE(screen.y * 1000 + screen.x);
+        Screen::SetSize(screen.x, screen.y);
+        RunFrames(3);
+        const float gap = picture.WorldCorners()[0].y - card.WorldCorners()[1].y;
+        EXPECT_LT(gap / picture.Root().LocalScale().x, 220.0f);
+    }
 }

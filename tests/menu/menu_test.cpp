@@ -18,6 +18,7 @@
 #include "menu/panels/button_animation_controller.h"
 #include "menu/upgrades/ui_characters_panel.h"
 #include "menu/upgrades/ui_weapon_page.h"
+#include "open_menu.h"
 #include "player/weapons/weapons_controller.h"
 #include "run/balance/balance_controller.h"
 #include "run/balance/ui_general_power_indicator.h"
@@ -36,15 +37,6 @@ using namespace Corvane::Brakkan;
 namespace {
 
 constexpr CurrencyType kResources = CurrencyType::BuildingResources;
-
-void OpenMenu(int worldIndex = 0, int levelIndex = 0) {
-    TutorialManager::MarkAsPlayed(TutorialManager::TUTORIAL_PLAY_BUTTON);
-    StartMenu();
-    LevelSave::Get().WorldIndex = worldIndex;
-    LevelSave::Get().LevelIndex = levelIndex;
-    Scene::Load("Menu");
-    RunFrames(3);
-}
 
 City& LoadedCity() {
     return *UIMainMenu::CityBehavior();
@@ -216,7 +208,7 @@ TEST(Hub, EachWindowShowsTheBalanceOnItsOwnPanel) {
 // No part of a card lies beyond the row's view once it has settled: after the reveal of the sheriff, whom the level
 // just reached unlocks, and after a drag as far as the row goes.
 TEST(CharacterPage, LeavesNoCardCutByAnEdgeAtAnyShape) {
-    for (const Vector2Int screen : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(720, 960)}) {
+    for (const Vector2Int screen : kScreenShapes) {
         SCOPED_TRACE(screen.y * 1000 + screen.x);
         Screen::SetSize(screen.x, screen.y);
         OpenMenu();

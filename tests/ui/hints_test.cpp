@@ -81,4 +81,38 @@ TEST_F(Hints, AHintThatReplacesAnotherLiftsItsOwnButton) {
     EXPECT_EQ(plays, 0);
 }
 
+// A control that fills a band of its screen, one of a row: lifted, it keeps its place and its size, and its row keeps
+// its layout; put back, it is as it was.
+TEST_F(Hints, ALiftedControlStaysWhereItIsAsLargeAsItIs) {
+    RectTransform& band = kit::Box(page, "Band", at::Bottom(0, 600, 600, 200));
+    Button& wide =
+        kit::Button(kit::Box(band, "Left Half", at::Fill(0, 0, 300, 0)), "WIDE", kit::Tone::Blue, at::Fill());
+    const HorizontalLayoutGroup& row = kit::Row(page, 10, at::Top(0, 600, 900, 132));
+    std::vector<Button*> tabs;
+    for (const std::string_view text : {"ONE", "TWO", "THREE"}) {
+        tabs.push_back(&kit::Button(row, text, kit::Tone::Green, at::Sized(200, 132)));
+    }
+    RunFrames(2);
+    const auto corners = [](const Component& piece) { return RectOf(piece).WorldCorners(); };
+    const auto wideBefore = corners(wide);
+    const auto middleBefore = corners(*tabs[1]);
+    const auto lastBefore = corners(*tabs[2]);
+
+    for (const auto& [id, lifted] : {std::pair(kBuild, &wide), std::pair(kPlay, tabs[1])}) {
+        hints->SetStepReferences(id, lifted->GetTransform().Parent(), &lifted->GetTransform());
+        hints->TryShowTutorialStep(id);
+        RunSeconds(1.5f);
+        ASSERT_EQ(lifted->GetTransform().Parent(), hints->elementContainer);
+        EXPECT_TRUE(IsNear(corners(wide)[0], wideBefore[0]) && IsNear(corners(wide)[2], wideBefore[2]));
+        EXPECT_TRUE(IsNear(corners(*tabs[1])[0], middleBefore[0]) && IsNear(corners(*tabs[1])[2], middleBefore[2]));
+        EXPECT_TRUE(IsNear(corners(*tabs[2])[0], lastBefore[0])) << "the row keeps its layout";
+
+        hints->HideTutorial(id);
+        RunFrames(2);
+        EXPECT_NE(lifted->GetTransform().Parent(), hints->elementContainer);
+        EXPECT_TRUE(IsNear(corners(*lifted)[0], (lifted == &wide ? wideBefore : middleBefore)[0]));
+    }
+    EXPECT_EQ(&tabs[1]->GetTransform(), &RectOf(row).Child(1));
+}
+
 }  // namespace

@@ -56,7 +56,7 @@ void BuildUpgradePopup(kit::Parent parent) {
 }
 
 void AddGuideRow(kit::Parent parent, const AbilityData& ability) {
-    const Image& row = kit::Card(parent, at::Sized(980.0f, 146.0f), kit::kCream);
+    const Image& row = kit::Card(parent, at::Sized(920.0f, 140.0f), kit::kCream);
     kit::Icon(row, ability.BG.Name(), at::Left(84.0f, 0.0f, 124.0f, 124.0f));
     Text& name = kit::PlainLabel(row, ability.Name, 50, at::Fill(170.0f, 16.0f, 20.0f, 70.0f));
     Text& text = kit::PlainLabel(row, ability.Description, 36, at::Fill(170.0f, 78.0f, 20.0f, 18.0f), kit::kLightPanel);
@@ -101,7 +101,8 @@ void BuildAbilityPanel(const MenuParts& menu) {
     kit::Picture(body, "ui/glow", at::Sized(1080.0f, 1600.0f), kit::kViolet.WithAlpha(0.3f));
     constexpr float kContentHeight = 1520.0f;
     const RectTransform& content = kit::Box(body, "Content", at::Sized(1080.0f, kContentHeight));
-    kit::StretchOnTallScreens(content, 2.0f * kRowGapGrowth * 1920.0f / kContentHeight);
+    // As tall again as the grid grows.
+    kit::StretchOnTallScreens(content, 2.0f * kRowGapGrowth * kit::kLayoutHeight / kContentHeight);
     kit::Ribbon(content, "ABILITIES", Tone::Violet, at::Top(0.0f, 80.0f, 560.0f, 132.0f));
     kit::IconButton(content, std::string(kGuideButton), "icons/info", Tone::Blue,
                     at::TopRight(94.0f, 84.0f, 108.0f, 108.0f));
@@ -116,14 +117,15 @@ void BuildAbilityPanel(const MenuParts& menu) {
 
 void BuildAbilityPage(const MenuParts& menu) {
     const auto [page, background, safeArea] = widgets::Page<UIAbilityPage>(menu.ui, "Ability Page");
-    kit::Backdrop(background, kit::kPanel);
+    // A window over the shaded panel, as every other popup is.
+    kit::Backdrop(background);
     const RectTransform& content = kit::Box(safeArea, "Content", at::Sized(1080.0f, 1800.0f));
-    page.Character = kit::Icon(content, "portraits/scout", at::TopLeft(170.0f, 200.0f, 280.0f, 280.0f)).GetObject();
-    kit::Ribbon(content, "GUIDE", Tone::Violet, at::Top(20.0f, 150.0f, 360.0f, 132.0f));
-    kit::CloseButton(content, at::TopRight(104.0f, 150.0f, 108.0f, 108.0f))
-        .onClick.Add(&page, &UIAbilityPage::CloseBtn);
+    const Image& window = kit::Panel(content, at::Top(0.0f, 970.0f, 1000.0f, 1540.0f), kit::kDialogPanel);
+    page.Character = kit::Icon(content, "portraits/scout", at::TopLeft(170.0f, 150.0f, 280.0f, 280.0f)).GetObject();
+    kit::Ribbon(window, "GUIDE", Tone::Violet, at::Top(20.0f, 0.0f, 360.0f, 132.0f));
+    kit::CloseButton(window).onClick.Add(&page, &UIAbilityPage::CloseBtn);
 
-    const VerticalLayoutGroup& rows = kit::Column(content, 16.0f, at::Fill(0.0f, 300.0f, 0.0f, 40.0f));
+    const VerticalLayoutGroup& rows = kit::Column(window, 14.0f, at::Fill(0.0f, 110.0f, 0.0f, 40.0f));
     for (const AbilityData& ability : AbilityManager::Instance->abilities) AddGuideRow(rows, ability);
 
     page.Abilitybtn = menu.Panel(PanelManager::kAbilityPanel).Find(kGuideButton)->GetComponent<Button>();

@@ -72,7 +72,8 @@ void BuildInGameAbility(UIGame& page) {
     kit::Backdrop(panel, kOfferBackground);
     abilities.PanelBg = run_pages::FaintScenery(panel, kit::kMuted.WithAlpha(0.2f));
     kit::Picture(panel, "ui/glow", at::Sized(1900.0f, 1700.0f), kit::kViolet.WithAlpha(0.3f));
-    const Text& title = kit::Ribbon(panel, "CHOOSE AN ABILITY", Tone::Violet, at::Center(0.0f, 580.0f, 820.0f, 150.0f));
-    kit::SpreadOnTallScreens(*title.GetTransform().Parent()->Parent(), kTallScreenShare);
+    const kit::RibbonParts title =
+        kit::Ribbon(panel, "CHOOSE AN ABILITY", Tone::Violet, at::Center(0.0f, 580.0f, 820.0f, 150.0f));
+    kit::SpreadOnTallScreens(title.banner, kTallScreenShare);
     AddSlotMachine(root, panel);
 }

@@ -53,6 +53,7 @@ AttackButtonBehavior& BuildAttackButton(kit::Parent parent, const Place& place) 
 
 UIGamepadButton& AddGamepadBadge(Button& button, GamepadButtonType type, UIGamepadButtonTag tag) {
     Image& icon = kit::Icon(button, "", at::TopLeft(14, 10, kBadgeSize, kBadgeSize));
+    kit::KeepInsideScreen(icon, kit::kBadgeMargin);
     if (const GamepadData* icons = Control::GetGamepadData()) icon.SetSprite(icons->GetButtonIcon(type));
 
     Ref<UIGamepadButton> badge;

@@ -80,6 +80,7 @@ PopupParts DressPopup(FerrowFrame& frame, std::string_view title, Tone tone, Vec
     frame.hideAnimation = Pop(frame, false, dialog.panel.GetTransform());
     ButtonBase& close =
         widgets::ExplorerIconButton(dialog.panel, "Close", "icons/close", Tone::Red, at::TopRight(22, 22, 108, 108));
+    kit::KeepInsideScreen(close);
     return {dialog.backdrop, dialog.panel, dialog.title, close};
 }
 

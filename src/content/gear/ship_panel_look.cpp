@@ -43,7 +43,9 @@ void AddSky(ShipPanel& panel) {
     const RectTransform& sky = kit::Box(panel, "Sky", at::Fill(0, 130, 0, kSkyBottom));
     kit::Icon(sky, "decor/cloud", at::Center(-370, 120, 270, 140));
     kit::Icon(sky, "decor/cloud", at::Center(380, -150, 320, 170));
-    panel.shipIcon = kit::Icon(sky, "", at::Center(0, 10, 600, 600));
+    // It keeps its height over the card, and a taller screen adds sky above it.
+    panel.shipIcon =
+        kit::Icon(sky, "", at::Bottom(0, (kit::kLayoutHeight - 130.0f - kSkyBottom) / 2.0f + 10.0f, 600, 600));
     auto& drift = panel.shipIcon->GetObject().AddComponent<ShipMoveUI>();
     drift.myRigi = panel.shipIcon->GetObject().AddComponent<Rigidbody2D>();
     drift.amplitude = 9.0f;

@@ -49,5 +49,8 @@ void AddHub(const MenuParts& menu) {
     spin.onClick.Add(&hub, &Main::OnClickSpinwheelButton);
     AddGamepadBadge(spin, GamepadButtonType::RB, UIGamepadButtonTag::MainMenu);
 
-    AddSideButton(menu, "Quests", "icons/check").onClick.Add(&hub, &Main::OnClickQuestButton);
+    // It only closes the other two windows, as B does.
+    Button& quests = AddSideButton(menu, "Quests", "icons/check");
+    quests.onClick.Add(&hub, &Main::OnClickQuestButton);
+    AddGamepadBadge(quests, GamepadButtonType::B, UIGamepadButtonTag::MainMenu);
 }

@@ -31,10 +31,7 @@ PrizePanelParts PrizePanel(kit::Parent parent, std::string_view heading, const P
     kit::Picture(card, "ui/sparkle", at::Top(158, 250, 44, 44), kit::kGold);
     Image& icon = kit::Named("Prize Icon", kit::Icon(card, "", at::Top(0, 185, 220, 220)));
     Text& count = kit::Label(card, "", 96, at::BottomBand(72, 110, 30), kit::kGold);
-    const Text& ribbon = kit::Ribbon(card, heading, kit::Tone::Green, at::Top(0, 0, 400, 104));
-    for (Transform* piece : ribbon.GetTransform().Parent()->Parent()->Children()) {
-        if (auto* picture = piece->GetObject().GetComponent<Image>()) picture->raycastTarget = false;
-    }
+    kit::Ribbon(card, heading, kit::Tone::Green, at::Top(0, 0, 400, 104), kit::RibbonTaps::PassOn);
 
     root.AddComponent<Animator>("hub/prize");
     return {root, icon, count};

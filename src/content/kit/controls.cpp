@@ -72,7 +72,9 @@ Image& ButtonIcon(const Component& button, std::string_view sprite) {
 }
 
 ::Button& CloseButton(Parent parent, const Place& place) {
-    return IconButton(parent, "Close", "icons/close", Tone::Red, place);
+    ::Button& close = IconButton(parent, "Close", "icons/close", Tone::Red, place);
+    KeepInsideScreen(close);
+    return close;
 }
 
 ::Button& TextButton(Parent parent, std::string_view text, const Place& place) {

@@ -8,7 +8,6 @@ namespace kit {
 namespace {
 
 constexpr float kListPadding = 20.0f;
-constexpr Color kDialogPanel = Color::Hex(0x343B80);  // stands out from the shade, and cards still stand out from it
 
 // Matches whichever side of the screen is the tighter, also after the window has been resized.
 class WholeReferenceFit : public Component {
@@ -125,8 +124,10 @@ DialogParts Dialog(Parent parent, std::string_view title, Tone tone, Vector2 siz
     RectTransform& root = Box(parent, "Dialog");
     Image& backdrop = Backdrop(root);
     Image& panel = Panel(root, at::Sized(size.x, size.y), kDialogPanel);
-    Text& heading = Ribbon(panel, title, tone, at::Top(0.0f, 0.0f, std::min(size.x - 330.0f, 620.0f), 136.0f));
-    return {root, backdrop, panel, heading};
+    // Its tails end short of the close button on a wide panel, which keeps clear of the edge of the screen.
+    const RibbonParts heading =
+        Ribbon(panel, title, tone, at::Top(0.0f, 0.0f, std::min(size.x - 330.0f, 580.0f), 136.0f));
+    return {root, backdrop, panel, heading.title};
 }
 
 }  // namespace kit

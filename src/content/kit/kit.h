@@ -94,8 +94,17 @@ Text& Label(Parent parent, std::string_view text, float size, const Place& place
 Text& PlainLabel(Parent parent, std::string_view text, float size, const Place& place, Color color = kInk);
 // The same, wrapped over several lines.
 Text& Paragraph(Parent parent, std::string_view text, float size, const Place& place, Color color = kInk);
-// A title on a banner, which stops the pointer. Its tails reach 0.6 of its height beyond either side.
-Text& Ribbon(Parent parent, std::string_view title, Tone tone, const Place& place);
+struct RibbonParts {
+    RectTransform& banner;  // the whole of it, tails and all
+    Text& title;
+};
+
+// Whether a tap on a banner stops there, as on the panel that it is part of, or goes on to what lies under it.
+enum class RibbonTaps { Stop, PassOn };
+
+// A title on a banner. Its tails reach 0.6 of its height beyond either side.
+RibbonParts Ribbon(Parent parent, std::string_view title, Tone tone, const Place& place,
+                   RibbonTaps taps = RibbonTaps::Stop);
 
 struct CounterParts {
     Image& frame;
@@ -151,16 +160,34 @@ BarParts Bar(Parent parent, Tone tone, const Place& place);
 
 // ---- Taller screens
 
+// The height that the pages are laid out for, in units.
+inline constexpr float kLayoutHeight = 1920.0f;
+
 // A screen narrower than 9 by 16 gets a canvas 1080 units wide and taller than 1920: this many units taller.
 float ExtraScreenHeight();
 
+// What a piece laid out for 1920 units is scaled by to take its share of the room that a taller screen adds:
+// 1 + share x the extra height / 1920.
+float TallScreenFactor(float share = 1.0f);
+
 // A page laid out for 1920 units takes the room that a taller screen adds by spreading its pieces. Each of these
-// scales what the piece was given by 1 + share x the extra height / 1920. Spreading moves it away from its anchor,
+// scales what the piece was given by the tall-screen factor of its share, also after the window has been resized.
+// Spreading moves it away from its anchor,
 // which is its parent's middle, top or bottom; stretching makes it taller; both together scale the margins of a piece
 // that fills its parent.
 void SpreadOnTallScreens(const Component& piece, float share = 1.0f);
 void StretchOnTallScreens(const Component& piece, float share = 1.0f);
 void SpreadAndStretchOnTallScreens(const Component& piece, float share = 1.0f);
+
+// ---- Screen edges
+
+// How far a piece that stands out over a corner keeps from the edges of the screen, in units of the 1080 x 1920
+// layout: a close button, and a badge on a button, which may itself stand near an edge.
+inline constexpr float kScreenMargin = 48.0f;
+inline constexpr float kBadgeMargin = 14.0f;
+
+// Moves the piece in from an edge that it would come closer to than the margin, at every shape of screen.
+void KeepInsideScreen(const Component& piece, float margin = kScreenMargin);
 
 // ---- Dialogs
 

@@ -22,19 +22,20 @@ Text& Paragraph(Parent parent, std::string_view text, float size, const Place& p
     return label;
 }
 
-Text& Ribbon(Parent parent, std::string_view title, Tone tone, const Place& place) {
+RibbonParts Ribbon(Parent parent, std::string_view title, Tone tone, const Place& place, RibbonTaps taps) {
     RectTransform& ribbon = Box(parent, "Ribbon", place);
     const float height = place.size.y;
     const float tailSize = height * 0.92f;
     const std::string tail = Toned("ribbon_tail", tone).Name();
-    // A banner stands above the top edge of its panel, and is as much a part of it: a tap on it goes no further.
-    Picture(ribbon, tail, at::Right(-0.15f * height, -0.2f * height, tailSize, tailSize)).raycastTarget = true;
+    // A banner that stands above the top edge of its panel is as much a part of it: a tap on it goes no further.
+    const bool stopsTaps = taps == RibbonTaps::Stop;
+    Picture(ribbon, tail, at::Right(-0.15f * height, -0.2f * height, tailSize, tailSize)).raycastTarget = stopsTaps;
     Image& leftTail = Picture(ribbon, tail, at::Left(-0.15f * height, -0.2f * height, tailSize, tailSize));
     leftTail.GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
-    leftTail.raycastTarget = true;
+    leftTail.raycastTarget = stopsTaps;
     Image& banner = Picture(ribbon, Toned("button", tone).Name(), at::Fill());
-    banner.raycastTarget = true;
-    return Label(banner, title, height * 0.58f, at::Fill(30.0f, 6.0f, 30.0f, 16.0f));
+    banner.raycastTarget = stopsTaps;
+    return {ribbon, Label(banner, title, height * 0.58f, at::Fill(30.0f, 6.0f, 30.0f, 16.0f))};
 }
 
 CounterParts Counter(Parent parent, std::string_view sprite, const Place& place) {

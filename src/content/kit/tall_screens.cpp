@@ -6,7 +6,6 @@ namespace kit {
 namespace {
 
 constexpr float kReferenceWidth = 1080.0f;
-constexpr float kReferenceHeight = 1920.0f;
 
 // Holds what the builder gave a piece, and scales it by how much taller than 9 by 16 the screen is, also after the
 // window has been resized.
@@ -23,7 +22,7 @@ public:
     }
 
     void OnFrame() override {
-        const float factor = 1.0f + extraShare * ExtraScreenHeight() / kReferenceHeight;
+        const float factor = TallScreenFactor(extraShare);
         if (std::exchange(applied, factor) == factor) return;
         RectTransform& rect = RectOf(*this);
         if (isSpreading) rect.SetAnchoredPosition({rect.AnchoredPosition().x, baseY * factor});
@@ -44,7 +43,11 @@ private:
 
 float ExtraScreenHeight() {
     const float aspect = Screen::Aspect();
-    return aspect > 0.0f ? std::max(kReferenceWidth / aspect - kReferenceHeight, 0.0f) : 0.0f;
+    return aspect > 0.0f ? std::max(kReferenceWidth / aspect - kLayoutHeight, 0.0f) : 0.0f;
+}
+
+float TallScreenFactor(float share) {
+    return 1.0f + share * ExtraScreenHeight() / kLayoutHeight;
 }
 
 void SpreadOnTallScreens(const Component& piece, float share) {

@@ -22,6 +22,8 @@ inline constexpr Color kSky = Color::Hex(0x8ED8F8);
 inline constexpr Color kGrey = Color::Hex(0xA9B4C2);
 inline constexpr Color kMuted = Color::Hex(0xB4BCF5);         // second-rank text on a dark panel
 inline constexpr Color kShade = Color::Hex(0x10143C, 0.86f);  // laid over the scene behind a dialog
+inline constexpr Color kDialogPanel =
+    Color::Hex(0x343B80);  // stands out from the shade, and cards still stand out from it
 
 inline constexpr float kMainButtonHeight = 180.0f;
 inline constexpr float kButtonHeight = 132.0f;

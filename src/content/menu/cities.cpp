@@ -123,6 +123,21 @@ Object& BuildCity(const CityPlan& plan, Transform* parent) {
     return root;
 }
 
+// The finished city is the picture of the moment: the pedestal and the character step out of its way while the page
+// shows.
+class ClearStageForCity : public Component {
+public:
+    Ref<Object> stand;
+
+    void OnLateFrame() override {
+        const bool isShowing = GetComponent<CityCompleteMenu>()->IsPageDisplayed();
+        if (stand && std::exchange(wasShowing, isShowing) != isShowing) stand->SetActive(!isShowing);
+    }
+
+private:
+    bool wasShowing = false;
+};
+
 }  // namespace
 
 void RegisterCities() {
@@ -138,6 +153,7 @@ void RegisterCities() {
 void BuildCityCompletePage(const MenuParts& menu) {
     const auto [page, background, safeArea] = widgets::Page<CityCompleteMenu>(menu.ui, "City Complete");
     page.MM = menu.mainMenu;
+    page.GetObject().AddComponent<ClearStageForCity>().stand = menu.stand;
     // A light shade, as the finished city is the prize.
     kit::Backdrop(background, kit::kShade.WithAlpha(0.25f));
 

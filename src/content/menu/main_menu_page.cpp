@@ -145,7 +145,8 @@ void AddEnergyPanel(UIMainMenu& page, const RectTransform& dialogs) {
 
 }  // namespace
 
-MenuParts BuildMainMenu(UIController& ui, MenuCamera& camera, Object& controllers) {
+MenuParts BuildMainMenu(UIController& ui, const MenuStage& stage, Object& controllers) {
+    MenuCamera& camera = stage.camera;
     const auto [page, background, safeArea] = widgets::Page<UIMainMenu>(ui, "Main Menu");
     page.safeAreaRectTransform = safeArea;
     camera.safeArea = safeArea;
@@ -159,6 +160,6 @@ MenuParts BuildMainMenu(UIController& ui, MenuCamera& camera, Object& controller
     RectTransform& dialogs = kit::Box(page, "Dialogs");
     AddEnergyPanel(page, dialogs);
 
-    return {ui,          page,    *page.panelManager, camera,         controllers, experienceBar,
+    return {ui,          page,    *page.panelManager, camera,         stage.stand, controllers, experienceBar,
             sideButtons, dialogs, icons.coins,        icons.resources};
 }

@@ -17,13 +17,14 @@ void RegisterLevelMarkers();
 struct MenuStage {
     MenuCamera& camera;
     Corvane::Brakkan::PedestalBehavior& pedestal;
+    Object& stand;  // the pedestal, with the character on it and its power plate
 };
 
 // All of the scene that is in 3D but for the city, and its music, as data/menu.json sets them.
 MenuStage BuildMenuStage();
 
 // The main menu's page, with empty panels and without side and tab buttons.
-MenuParts BuildMainMenu(Corvane::UIController& ui, MenuCamera& camera, Object& controllers);
+MenuParts BuildMainMenu(Corvane::UIController& ui, const MenuStage& stage, Object& controllers);
 // Its strip of levels, in the lower part of `header`.
 Corvane::Brakkan::LevelProgressionPanel& BuildLevelStrip(kit::Parent header);
 // Its sliding panels, and over them the bar with their buttons.

@@ -20,7 +20,7 @@ struct MenuView {
 class MenuCamera : public Component {
 public:
     MenuView home;
-    MenuView closeUp;  // the character fills the upper half of the screen
+    MenuView closeUp;  // the character stands over the sheet of a page, with room above it for a jump
     std::vector<Ref<Corvane::UIPage>> closeUpPages;
     // The main menu's safe area. When it leaves a band free at the bottom of the screen, for a banner, the camera looks
     // down that much further, so that the pedestal stays where it stands between the menu's buttons.

@@ -16,6 +16,7 @@ struct MenuParts {
     Corvane::UIMainMenu& mainMenu;
     PanelManager& panels;
     MenuCamera& camera;
+    Object& stand;        // the pedestal in front of the city, with the character and its power plate
     Object& controllers;  // the scene's controllers are all on this object
 
     RectTransform& experienceBar;  // an empty place of about 520 x 70 under the level strip

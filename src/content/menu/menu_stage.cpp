@@ -110,8 +110,7 @@ void BuildPowerPlate(Object& pedestal) {
     front.AddComponent<PowerDisplay>();
 }
 
-PedestalBehavior& BuildPedestal() {
-    Object& pedestal = Object::Create("Pedestal");
+PedestalBehavior& BuildPedestal(Object& pedestal) {
     AddModel(pedestal, "menu/pedestal");
     BuildPowerPlate(pedestal);
 
@@ -139,5 +138,6 @@ MenuStage BuildMenuStage() {
     BuildScenery();
     BuildSupplies();
     BuildMusic();
-    return {BuildCamera(), BuildPedestal()};
+    Object& stand = Object::Create("Pedestal");
+    return {BuildCamera(), BuildPedestal(stand), stand};
 }

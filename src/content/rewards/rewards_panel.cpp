@@ -155,7 +155,7 @@ void BuildRewardsPanel(const MenuParts& menu) {
     AddCoinButton(menu, column, toast);
 
     // The column fills the room between the bars, which a taller screen makes taller by all that it adds.
-    constexpr float kShare = 1920.0f / 1600.0f;
+    constexpr float kShare = kit::kLayoutHeight / 1600.0f;
     kit::StretchOnTallScreens(column, kShare);
     for (const Transform* piece : column.Children()) kit::SpreadOnTallScreens(RectOf(piece->GetObject()), kShare);
 }

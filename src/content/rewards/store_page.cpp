@@ -40,9 +40,11 @@ public:
             list->spacing = gap;
             Layout::MarkDirty(RectOf(*list));
         }
-        const float growth = 3.0f * kCardHeight * kCardGrowth / 1920.0f + 2.0f * kGapGrowth;
+        // The three cards stretch, and the two gaps between them grow.
+        const float growth =
+            3.0f * kCardHeight * (kit::TallScreenFactor(kCardGrowth) - 1.0f) + 2.0f * kGapGrowth * extra;
         RectTransform& block = RectOf(*this);
-        block.SetSize(kVertical, std::min(block.ParentRect()->Size().y, kOffersHeight + growth * extra));
+        block.SetSize(kVertical, std::min(block.ParentRect()->Size().y, kOffersHeight + growth));
     }
 
 private:

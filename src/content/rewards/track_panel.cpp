@@ -8,7 +8,7 @@ using namespace Corvane;
 
 namespace {
 
-constexpr float kHeaderHeight = 130.0f;
+constexpr float kHeaderHeight = 138.0f;  // holds the banner and its tails, over the entries that scroll under it
 constexpr float kRailWidth = 44.0f;
 constexpr float kRoomBelowRail = 80.0f;
 constexpr float kRoomAboveRail = 240.0f;
@@ -132,7 +132,9 @@ void AddHeader(const RectTransform& body) {
     RectOf(band).SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 0.0f, kHeaderHeight);
     kit::Picture(band, "", at::TopBand(0, 6), kit::kInk);
     kit::Picture(band, "", at::BottomBand(0, 6), kit::kInk);
-    kit::Ribbon(band, "REWARD TRACK", kit::Tone::Blue, at::Center(0, -10, 680, 136));
+    // Its shadow falls on the entries as they pass under it.
+    kit::Picture(band, "ui/fade", at::BottomBand(-30, 60), kit::kPanel).raycastTarget = false;
+    kit::Ribbon(band, "REWARD TRACK", kit::Tone::Blue, at::Center(0, 10, 600, 118));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void AddHeading(UIComplete& page, UIGame& gamePage, kit::Parent column) {
     RectTransform& badgeHolder = kit::Box(heading, "Badge Holder");
     page.BadgeminiPanel = badgeHolder.GetObject();
     gamePage.BadgeComplete = AddBadge(badgeHolder);
-    page.levelText = kit::Ribbon(heading, "", Tone::Blue, at::Top(0.0f, 385.0f, 680.0f, 140.0f));
+    page.levelText = kit::Ribbon(heading, "", Tone::Blue, at::Top(0.0f, 385.0f, 680.0f, 140.0f)).title;
     kit::Label(heading, "COMPLETE!", 64.0f, at::Top(0.0f, 502.0f, 600.0f, 76.0f), kit::kGold);
 }
 

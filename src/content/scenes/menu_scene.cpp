@@ -73,7 +73,7 @@ void BuildMenuScene() {
     controller.uiController = ui;
     controller.pedestalBehavior = stage.pedestal;
 
-    const MenuParts menu = BuildMainMenu(ui, stage.camera, controller.GetObject());
+    const MenuParts menu = BuildMainMenu(ui, stage, controller.GetObject());
     FillPanels(menu);
     AddPages(menu);
     widgets::HintLayer(ui);

@@ -55,7 +55,8 @@ void BuildCharacterSuggestionPage(const MenuParts& menu) {
     AddBand(page, background);
 
     // Two titles that take turns on one ribbon.
-    Text& title = kit::Ribbon(*page.panelRectTransform, "NEXT CHARACTER", kit::Tone::Violet, at::Top(0, -30, 780, 140));
+    Text& title =
+        kit::Ribbon(*page.panelRectTransform, "NEXT CHARACTER", kit::Tone::Violet, at::Top(0, -30, 780, 140)).title;
     page.nextCharacterText = title;
     const RectTransform& titleRect = RectOf(title);
     const Place samePlace{titleRect.AnchorMin(), titleRect.AnchorMax(), titleRect.AnchoredPosition(),

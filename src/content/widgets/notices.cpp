@@ -11,21 +11,26 @@ namespace {
 
 constexpr float kToastDrift = 70.0f;  // canvas units
 
-// A toast fades only its plain text and its background, and drifts by pixels. This takes its icon group along, and
-// keeps the drift the same on any screen.
+// A toast fades only its plain text and its background, and drifts by pixels. This takes its icon group and its shadow
+// along, and keeps the drift the same on any screen.
 class ToastLook : public Component {
 public:
-    ToastLook(LockbarNotify& shown, CanvasGroup& icons) : toast(shown), iconGroup(icons) {}
+    ToastLook(LockbarNotify& shown, CanvasGroup& icons, CanvasGroup& shadow)
+        : toast(shown), iconGroup(icons), shadowGroup(shadow) {}
 
     void OnEnable() override {
         if (const Canvas* canvas = Canvas::Of(GetTransform()))
             toast->distanceMove = kToastDrift * canvas->ScaleFactor();
     }
-    void OnLateFrame() override { iconGroup->SetAlpha(toast->background->Alpha()); }
+    void OnLateFrame() override {
+        iconGroup->SetAlpha(toast->background->Alpha());
+        shadowGroup->SetAlpha(toast->background->Alpha());
+    }
 
 private:
     Ref<LockbarNotify> toast;
     Ref<CanvasGroup> iconGroup;
+    Ref<CanvasGroup> shadowGroup;
 };
 
 Object& BuildSystemMessage(Transform* parent) {
@@ -52,6 +57,9 @@ LockbarNotify& Toast(kit::Parent parent, const Place& place) {
     Canvas& canvas = TopCanvas(parent, "Toast", kToastOrder);
     kit::Move(kit::Hidden(canvas), place);
     auto& toast = canvas.GetObject().AddComponent<LockbarNotify>();
+    // A dark rim sets the pale card off from whatever bright picture it shows over.
+    Object& shadow = kit::Box(canvas, "Shadow", at::Fill(-12, -12, -12, -18)).GetObject();
+    kit::Picture(shadow, "ui/card_plain", at::Fill(), kit::kInk.WithAlpha(0.8f)).raycastTarget = false;
     toast.background = kit::Card(canvas, at::Fill(), kit::kCream);
     toast.content = kit::Paragraph(canvas, "", 50, at::Fill(32, 10, 32, 10));
 
@@ -62,7 +70,8 @@ LockbarNotify& Toast(kit::Parent parent, const Place& place) {
     toast.iconContent = kit::PlainLabel(chip, "", 46, at::Fill(8), kit::kGold);
     toast.icon = locked;
 
-    canvas.GetObject().AddComponent<ToastLook>(toast, locked.AddComponent<CanvasGroup>());
+    canvas.GetObject().AddComponent<ToastLook>(toast, locked.AddComponent<CanvasGroup>(),
+                                               shadow.AddComponent<CanvasGroup>());
     return toast;
 }
 

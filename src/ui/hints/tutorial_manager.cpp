@@ -122,9 +122,37 @@ void TutorialManager::ShowTutorialStep(std::string_view id, float delay) {
 void TutorialManager::ShowedHandler() {
     if (!_show) return;
     for (Transform* element : currentTutorialStep->elementToShow) {
-        if (!element) continue;
+        if (!element || element->Parent() == elementContainer) continue;
         currentSiblingIndex = element->SiblingIndex();
-        element->SetParent(elementContainer);
+        Lift(*element);
+    }
+}
+
+void TutorialManager::Lift(Transform& element) {
+    auto* rect = dynamic_cast<RectTransform*>(&element);
+    if (!rect) return element.SetParent(elementContainer);
+
+    auto& standIn = RectOf(Object::Create<RectTransform>(element.ObjectName() + " Place", element.Parent()));
+    standIn.SetSiblingIndex(currentSiblingIndex);
+    standIn.SetAnchors(rect->AnchorMin(), rect->AnchorMax());
+    standIn.SetPivot(rect->Pivot());
+    standIn.SetSizeDelta(rect->SizeDelta());
+    standIn.SetAnchoredPosition(rect->AnchoredPosition());
+    standIn.SetLocalScale(rect->LocalScale());
+    standIns.emplace_back(rect, standIn);
+
+    // Held by a point, it keeps its size in a parent of another size.
+    rect->SetParent(elementContainer);
+    rect->SetAnchors(Vector2(0.5f), Vector2(0.5f));
+    OnLateFrame();
+}
+
+// Where its place has moved, with the bar that slides it in or a row that has changed, the control follows.
+void TutorialManager::OnLateFrame() {
+    for (const auto& [element, standIn] : standIns) {
+        if (!element || !standIn || element->Parent() != elementContainer) continue;
+        element->SetSizeDelta(standIn->Size());
+        element->SetPosition(standIn->Position());
     }
 }
 
@@ -149,6 +177,19 @@ void TutorialManager::PutElementsBack() {
         if (!element || element->Parent() != elementContainer) continue;
         element->SetParent(currentTutorialStep->parentContainer);
         element->SetSiblingIndex(currentSiblingIndex);
+    }
+    for (const auto& [element, standIn] : std::exchange(standIns, {})) {
+        if (!standIn) continue;
+        if (element && element->Parent() == standIn->Parent()) {
+            element->SetSiblingIndex(standIn->SiblingIndex());
+            element->SetAnchors(standIn->AnchorMin(), standIn->AnchorMax());
+            element->SetPivot(standIn->Pivot());
+            element->SetSizeDelta(standIn->SizeDelta());
+            element->SetAnchoredPosition(standIn->AnchoredPosition());
+        }
+        // Out of the layout at once; it is destroyed at the end of the frame.
+        standIn->GetObject().SetActive(false);
+        Destroy(standIn->GetObject());
     }
 }
 

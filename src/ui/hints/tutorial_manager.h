@@ -79,10 +79,12 @@ public:
     static void CopyRectTransform(const RectTransform* source, RectTransform* target);
 
     void OnCreate() override;
+    void OnLateFrame() override;
 
 private:
     TutorialStep* FindStep(std::string_view id) const;
     void ShowTutorialStep(std::string_view id, float delay);
+    void Lift(Transform& element);
     void PutElementsBack();
 
     bool _show = false;
@@ -90,5 +92,8 @@ private:
     TutorialStep* currentTutorialStep = nullptr;
     Callback<> hiddenAction;
     int currentSiblingIndex = 0;
+    // An empty rectangle holds each lifted control's place, so that a row or a column around it keeps its layout, and
+    // the control is drawn over it.
+    std::vector<std::pair<Ref<RectTransform>, Ref<RectTransform>>> standIns;
     RoutineHandle delayedShow;
 };
