@@ -63,7 +63,8 @@ failed() {
 echo "Installing the missing packages:$missing"
 as_root apt-get update || failed "updating the package lists"
 # Answered no, apt-get gives the number of packages and its own figures for the download and the disk, and ends.
-as_root apt-get install --assume-no --no-install-recommends $missing || true
+as_root apt-get install --assume-no --no-install-recommends $missing || grep -qx 'Abort.' "$log" ||
+    failed "working out what to install"
 count=$(sed -n 's/^[0-9]* upgraded, \([0-9]*\) newly installed.*/\1/p' "$log" | tail -n 1)
 download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' "$log" | tail -n 1)
 space=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' "$log" | tail -n 1)
