@@ -5,7 +5,7 @@ set -u
 
 game=$1
 folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$folder"' EXIT
 log=$folder/log
 unset DISPLAY WAYLAND_DISPLAY
 export ALSOFT_DRIVERS=null
@@ -28,13 +28,58 @@ expect_refusal "--size" offscreen --size large
 mkdir "$folder/empty"
 expect_refusal "the asset is missing" offscreen --assets "$folder/empty"
 
-for signal in INT TERM; do
-    : >"$log"
-    SDL_VIDEODRIVER=offscreen ${EMULATOR:-} "$game" --data "$folder/data" --size 90x160 --verbose >"$log" 2>&1 &
-    until grep -q "Save is loaded" "$log"; do
-        kill -0 $! 2>/dev/null || fail "the game ended by itself"
+# start_game LOG FOLDER: starts the game in the background.
+start_game() {
+    SDL_VIDEODRIVER=offscreen ${EMULATOR:-} "$game" --data "$2" --size 90x160 --verbose >"$1" 2>&1 &
+}
+
+# wait_until_loaded LOG PID
+wait_until_loaded() {
+    until grep -q "Save is loaded" "$1"; do
+        kill -0 "$2" 2>/dev/null || fail "the game ended by itself"
         sleep 0.1
     done
+}
+
+# Two games started at the same instant on one folder: one plays, the other refuses at once, naming the folder. Once
+# the first is killed, the next start plays at once, also through a link to the folder.
+shared=$folder/shared
+mkdir "$shared"
+ln -s "$shared" "$folder/link"
+start_game "$folder/first" "$shared"
+first=$!
+start_game "$folder/second" "$shared"
+second=$!
+refused=""
+for _ in $(seq 300); do
+    for pid in $first $second; do
+        kill -0 $pid 2>/dev/null && continue
+        wait $pid
+        [ $? -eq 1 ] || fail "a game on a folder in use did not exit with 1"
+        refused=$pid
+    done
+    [ -z "$refused" ] || break
+    sleep 0.1
+done
+[ -n "$refused" ] || fail "both games play on one folder"
+if [ "$refused" = "$first" ]; then refused_log=$folder/first playing=$second; else refused_log=$folder/second playing=$first; fi
+cat "$refused_log" >"$log"
+grep -q "is using the data folder $shared" "$log" || fail "the refusal does not name the folder"
+for named in "$shared" "$folder/link"; do
+    SDL_VIDEODRIVER=offscreen ${EMULATOR:-} "$game" --data "$named" --size 90x160 >"$log" 2>&1
+    [ $? -eq 1 ] || fail "a game through $named is not refused"
+    grep -q "is using the data folder $named" "$log" || fail "the refusal does not name $named"
+done
+kill -s KILL $playing
+wait $playing 2>/dev/null
+start_game "$log" "$folder/link"
+wait_until_loaded "$log" $!
+kill -s TERM $!
+wait $! || fail "the game after a killed one does not end in order"
+
+for signal in INT TERM; do
+    start_game "$log" "$folder/data"
+    wait_until_loaded "$log" $!
     kill -s $signal $!
     wait $! || fail "SIG$signal is not an orderly quit"
 done

@@ -1,9 +1,14 @@
 #!/bin/sh
 # Installs whatever is missing from the named groups of packages.txt.
 # Usage: tools/setup/install.sh [GROUP...]      (the default group is "build")
+#
+# The installing step needs root: run it as root, or as a user who may use sudo. It prints a short summary, and what
+# apt-get and dpkg say goes to build/install.log, which is named if the installation fails.
 set -eu
 
-list="$(dirname "$0")/packages.txt"
+here=$(cd "$(dirname "$0")" && pwd)
+list="$here/packages.txt"
+log="$here/../../build/install.log"
 [ $# -gt 0 ] || set -- build
 
 wanted=""
@@ -30,15 +35,39 @@ for package in $wanted; do
 done
 [ -n "$missing" ] || exit 0
 
-as_root=""
+sudo=""
 if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
-        echo "Packages are missing. As root, run: apt-get install$missing" >&2
+    if ! command -v sudo >/dev/null || ! sudo true; then
+        echo "Packages are missing, and installing them needs root. As root, run: apt-get install$missing" >&2
         exit 1
     fi
-    as_root=sudo
+    sudo=sudo
 fi
 
-echo "Installing:$missing"
-$as_root apt-get update -qq
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+mkdir -p "$(dirname "$log")"
+log=$(cd "$(dirname "$log")" && pwd)/install.log
+: >"$log"
+
+# as_root COMMAND...: runs a command as root, in English so that its summary can be read, with its output in the log.
+as_root() {
+    echo "\$ $*" >>"$log"
+    $sudo env LC_ALL=C DEBIAN_FRONTEND=noninteractive "$@" >>"$log" 2>&1 </dev/null
+}
+
+failed() {
+    echo "Installing the packages failed while $1. What apt-get and dpkg said is in $log:" >&2
+    grep '^E:' "$log" | tail -n 5 >&2 || true
+    exit 1
+}
+
+echo "Installing the missing packages:$missing"
+as_root apt-get update || failed "updating the package lists"
+# Answered no, apt-get gives the number of packages and its own figures for the download and the disk, and ends.
+as_root apt-get install --assume-no --no-install-recommends $missing || grep -qx 'Abort.' "$log" ||
+    failed "working out what to install"
+count=$(sed -n 's/^[0-9]* upgraded, \([0-9]*\) newly installed.*/\1/p' "$log" | tail -n 1)
+download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' "$log" | tail -n 1)
+space=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' "$log" | tail -n 1)
+echo "That is ${count:-?} packages: ${download:-nothing} to download, ${space:-nothing more} once installed."
+as_root apt-get install -y --no-install-recommends $missing || failed "installing them"
+echo "Installed. What apt-get and dpkg said is in $log."

@@ -42,10 +42,11 @@ int Application::Main(const std::function<void()>& body) {
 
 void Application::RunInWindow(const LaunchOptions& options, const std::function<void()>& start) {
     options.Apply();
+    // Before the window opens, so that a folder in use by another copy of the game stops this one at once.
+    if (!options.dataFolder) DataFolder::SetPath(DataFolder::UserFolder());
     WindowLoop loop({.title = "Brakkan", .width = Screen::Width(), .height = Screen::Height()});
     windowLoop = &loop;
 
-    if (!options.dataFolder) DataFolder::SetPath(DataFolder::UserFolder());
     if (!options.input) {
         Input::SetPreferredDevice(SystemInput::HasTouchScreen() ? InputDevice::Touch : InputDevice::Keyboard);
     }

@@ -1,14 +1,15 @@
 #include "engine/storage/data_folder.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <mutex>
-
-#include <SDL.h>
+#include <vector>
 
 #include "engine/scene/errors.h"
 #include "engine/scene/log.h"
+#include "engine/storage/folder_lock.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct State {
     fs::path folder;
     fs::path temporaryFolder;
     pid_t temporaryOwner = 0;  // a forked child must not remove its parent's folder
+    FolderLock lock;
 };
 
 // Never destroyed: a writer thread may still ask for the path while the process ends.
@@ -42,6 +44,31 @@ fs::path MakeTemporaryFolder() {
     return pattern;
 }
 
+// An absolute path from the environment, else empty. A relative one would put the game's files under whatever folder
+// it was started from, where they would seem lost once it was started from another, so it is ignored.
+fs::path AbsolutePathFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return {};
+    fs::path path = value;
+    if (path.is_absolute()) return path;
+    Log::Warning("[Storage]: {} is \"{}\", which is not an absolute path, so it is ignored", name, value);
+    return {};
+}
+
+// HOME, or else the home folder of the user's account.
+fs::path HomeFolder() {
+    fs::path home = AbsolutePathFromEnvironment("HOME");
+    if (!home.empty()) return home;
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr && fs::path(found->pw_dir).is_absolute()) {
+        return found->pw_dir;
+    }
+    throw FatalError("There is no folder for saved games, as HOME names none (name one with --data)");
+}
+
 }  // namespace
 
 fs::path DataFolder::Path() {
@@ -55,21 +82,38 @@ fs::path DataFolder::Path() {
 }
 
 void DataFolder::SetPath(const fs::path& folder) {
+    State& state = GetState();
+    {
+        // The folder held so far is let go first, as it may be this one again.
+        const std::scoped_lock lock(state.mutex);
+        state.lock = {};
+    }
+
+    FolderLock taken;
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
         Log::Error("[Storage]: Cannot make the data folder {}: {}", folder.string(), error.message());
+    } else {
+        taken = FolderLock(folder);
+        if (taken.IsInUse()) {
+            throw FatalError(
+                fmt::format("Another copy of the game is using the data folder {}. Close it first, or "
+                            "name another folder with --data.",
+                            folder.string()));
+        }
+        if (!taken.IsHeld()) {
+            Log::Warning("[Storage]: Cannot lock the data folder {} against a second copy of the game: {}",
+                         folder.string(), taken.Error().message());
+        }
     }
-    const std::scoped_lock lock(GetState().mutex);
-    GetState().folder = folder;
+    const std::scoped_lock lock(state.mutex);
+    state.lock = std::move(taken);
+    state.folder = folder;
 }
 
 fs::path DataFolder::UserFolder() {
-    char* found = SDL_GetPrefPath("", "brakkan");
-    if (found == nullptr) {
-        throw FatalError(std::string("There is no folder for saved games (name one with --data): ") + SDL_GetError());
-    }
-    fs::path folder = found;
-    SDL_free(found);
-    return folder;
+    fs::path data = AbsolutePathFromEnvironment("XDG_DATA_HOME");
+    if (data.empty()) data = HomeFolder() / ".local" / "share";
+    return data / "brakkan";
 }

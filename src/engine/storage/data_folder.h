@@ -10,9 +10,12 @@ class DataFolder {
 public:
     static std::filesystem::path Path();
 
-    // Makes the folder when it is missing. If that fails it logs an error and the game plays on unsaved.
+    // Makes the folder when it is missing, and holds it for this process until another is set or the process ends.
+    // If making it fails it logs an error and the game plays on unsaved. A folder that another process holds throws a
+    // FatalError that names it.
     static void SetPath(const std::filesystem::path& folder);
 
-    // Where this system keeps the current user's data for the game.
+    // Where this system keeps the current user's data for the game: brakkan under XDG_DATA_HOME, or under
+    // ~/.local/share when that is unset, empty or relative. HOME is taken likewise, else the account's home folder.
     static std::filesystem::path UserFolder();
 };
