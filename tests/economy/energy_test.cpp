@@ -1,5 +1,6 @@
 #include "economy/energy/energy_manager.h"
 
+#include "core/save/save_controller.h"
 #include "core/timing/steady_calendar.h"
 #include "economy_fixture.h"
 #include "engine/storage/preferences.h"
@@ -93,6 +94,23 @@ TEST_F(Energy, AClockPutBackAndForwardGivesNoStepAndTheCalendarsEndGivesNone) {
     energy.UseEnergy(5);
     RunSeconds(3.0f);
     EXPECT_EQ(Shown().substr(0, 7), "10 / 20");
+}
+
+// Neither while the game runs nor across a restart may the calendar's end hold the refills back.
+TEST_F(Energy, AJumpTo9999AndBackLetsTheRefillsGoOnInRealTime) {
+    Launch().UseEnergy(10);
+    const double toTheEnd = DateTime{DateTime::kLastTick}.SecondsSince(Calendar::UtcNow());
+    for (const double jump : {toTheEnd, -toTheEnd}) {
+        Calendar::Skip(jump);
+        RunSeconds(1.0f);
+        Corvane::SaveController::Save(true, false);
+        Corvane::SteadyCalendar::Reset();
+        Launch();
+        RunSeconds(1.0f);
+    }
+    EXPECT_EQ(Shown(), "10 / 20 04:55");
+    RunSeconds(298.0f);
+    EXPECT_EQ(Shown(), "15 / 20 04:57");
 }
 
 TEST_F(Energy, AWatchedVideoPassesTheCapAndClosesThePanel) {
