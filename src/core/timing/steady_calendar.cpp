@@ -19,7 +19,7 @@ constexpr double kToleranceSeconds = 2.0;
 // Room left before the calendar's end, for the waits that start there. A jump goes no further.
 constexpr double kRoomAtTheEndSeconds = 100 * 365.25 * 86'400.0;
 // No jump can be longer than the calendar.
-constexpr double kLongestJumpSeconds = static_cast<double>(DateTime::kLastTick / DateTime::kTicksPerSecond);
+constexpr double kLongestJumpSeconds = static_cast<double>(DateTime::kLastTick) / DateTime::kTicksPerSecond;
 
 constexpr std::string_view kNowKey = "SteadyClockNow";
 constexpr std::string_view kSeenKey = "SteadyClockSeen";
