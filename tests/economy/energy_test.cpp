@@ -4,6 +4,7 @@
 #include "core/timing/steady_calendar.h"
 #include "economy_fixture.h"
 #include "engine/storage/preferences.h"
+#include "support/passing_time.h"
 
 namespace {
 
@@ -34,17 +35,17 @@ TEST_F(Energy, SpendingStartsOneTimerThatSurvivesARestart) {
     energy.EnergyConsume();
     EXPECT_EQ(Shown(), "15 / 20 04:59");
 
-    Calendar::Skip(120.0);
+    PassTime(120.0);
     EXPECT_FALSE(energy.UseEnergy(16));
     EXPECT_TRUE(energy.UseEnergy(2));
     Launch();
     EXPECT_EQ(Shown(), "13 / 20 02:59");
 
-    Calendar::Skip(180.0);
+    PassTime(180.0);
     EXPECT_EQ(Shown(), "13 / 20 Refilling soon...");
     RunSeconds(1.0f);
     EXPECT_EQ(Shown(), "18 / 20 04:59");
-    Calendar::Skip(300.0);
+    PassTime(300.0);
     RunSeconds(1.0f);
     EXPECT_EQ(Shown(), "20 / 20 ");
 }
@@ -72,20 +73,20 @@ TEST_F(Energy, ARefillStoredFarAheadComesWithinOneIntervalAndANegativeAmountRead
     Calendar::Skip(-100 * 3600.0);
     RunSeconds(1.0f);
     EXPECT_EQ(Shown(), "15 / 20 04:58");
-    Calendar::Skip(300.0);
+    PassTime(300.0);
     RunSeconds(1.0f);
     EXPECT_EQ(Shown(), "20 / 20 ");
 }
 
-TEST_F(Energy, AClockPutBackAndForwardGivesNoStepAndTheCalendarsEndGivesNone) {
+TEST_F(Energy, AClockPutBackOrForwardGivesNoStepAndTheCalendarsEndGivesNone) {
     EnergyManager& energy = Launch();
     energy.UseEnergy(10);
-    Calendar::Skip(-3600.0);
-    RunSeconds(1.0f);
-    Calendar::Skip(3600.0);
-    RunSeconds(1.0f);
-    EXPECT_EQ(Shown(), "10 / 20 04:57");
-    Calendar::Skip(300.0);
+    for (const double jump : {-3600.0, 3600.0, 24 * 3600.0}) {
+        Calendar::Skip(jump);
+        RunSeconds(1.0f);
+    }
+    EXPECT_EQ(Shown(), "10 / 20 04:56");
+    PassTime(300.0);
     RunSeconds(1.0f);
     EXPECT_EQ(Shown(), "15 / 20 04:59");
 

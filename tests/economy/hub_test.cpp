@@ -10,8 +10,8 @@
 #include "economy/wheel/spin_wheel_controller.h"
 #include "economy_fixture.h"
 #include "engine/scene/calendar.h"
-#include "engine/scene/real_clock.h"
 #include "engine/storage/preferences.h"
+#include "support/passing_time.h"
 
 using namespace Corvane;
 using namespace Nimbrel;
@@ -65,7 +65,7 @@ TEST_F(Hub, ASignUpAheadOrUnreadableStartsAgainFromTheLatestDayClaimed) {
     for (const char* signUp : {"2027-03-02T23:00:00", "yesterday"}) {
         Preferences::SetString("sign_up_time", signUp);
         EXPECT_EQ(daily->GetDaysSinceSignUp(), 1) << signUp;
-        Calendar::Skip(24 * 3600.0);
+        PassTime(24 * 3600.0);
         EXPECT_EQ(daily->GetDaysSinceSignUp(), 2) << signUp;
     }
 
@@ -74,7 +74,7 @@ TEST_F(Hub, ASignUpAheadOrUnreadableStartsAgainFromTheLatestDayClaimed) {
     Preferences::SetString("sign_up_time", "2030-01-01T00:00:00");
     EXPECT_EQ(daily->GetDaysSinceSignUp(), 3);
     EXPECT_FALSE(daily->IsDailyRewardReadyToCollect(4));
-    Calendar::Skip(24 * 3600.0);
+    PassTime(24 * 3600.0);
     EXPECT_TRUE(daily->IsDailyRewardReadyToCollect(4));
 }
 
@@ -89,6 +89,8 @@ TEST_F(Hub, NoClockChangeNorTimeZoneOpensADayEarly) {
         return DateTime::FromParts({.year = year}).SecondsSince(Calendar::UtcNow()) / 3600.0;
     };
     const std::pair<const char*, std::vector<Step>> cases[] = {
+        {"a day forward", {{24}}},
+        {"a day forward, back, and forward again", {{24}, {-24}, {24}}},
         {"two days back and forward again", {{-48}, {48}}},
         {"to 1970 for an hour and back", {{hoursTo(1970), 1}, {-hoursTo(1970)}}},
         {"to 9999 and back", {{hoursTo(9999)}, {-hoursTo(9999)}}},
@@ -101,11 +103,11 @@ TEST_F(Hub, NoClockChangeNorTimeZoneOpensADayEarly) {
         EXPECT_EQ(daily->GetDaysSinceSignUp(), 1) << what;
         for (const Step& step : steps) {
             Calendar::Skip(step.clockHours * 3600.0);
-            RealClock::Pass(step.realHours * 3600.0);
+            PassTime(step.realHours * 3600.0);
             Calendar::SetZone(step.zoneHours * 3600);
             EXPECT_EQ(daily->GetDaysSinceSignUp(), 1) << what;
         }
-        Calendar::Skip(24 * 3600.0);
+        PassTime(24 * 3600.0);
         EXPECT_EQ(daily->GetDaysSinceSignUp(), 2) << what;
     }
 }

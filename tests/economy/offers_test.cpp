@@ -58,26 +58,28 @@ TEST_F(Offers, TheFreeOfferCountsDownAndComesBack) {
     const auto& holder = *NewFreeOffer().GetComponent<TimerRewardsHolder>();
     Play(R"(tap "FREE"
             expect text "3:59:59"
-            clock 3
+            background 3
             wait 0.1)");
     EXPECT_EQ(holder.timerText->GetText(), "59:59");
     EXPECT_FALSE(holder.button->IsInteractable());
     EXPECT_EQ(Resources(), 40);
 
-    Play("clock 1 \n tap \"FREE\"");
+    Play("background 1 \n tap \"FREE\"");
     EXPECT_EQ(Resources(), 80);
 }
 
-TEST_F(Offers, AClockPutBackAndForwardAgainNeitherLengthensTheWaitNorEndsIt) {
+TEST_F(Offers, AClockPutBackAndForwardNeitherLengthensTheWaitNorEndsIt) {
     Object& offer = NewFreeOffer();
     const auto& holder = *offer.GetComponent<TimerRewardsHolder>();
     Play(R"(tap "FREE"
             clock -100
             expect text "3:59:59"
             clock 100
+            wait 0.1
+            clock 5
             wait 0.1)");
     EXPECT_FALSE(holder.button->IsInteractable());
-    Play(R"(clock 4
+    Play(R"(background 4
             tap "FREE")");
     EXPECT_EQ(Resources(), 80);
 
@@ -89,7 +91,7 @@ TEST_F(Offers, AClockPutBackAndForwardAgainNeitherLengthensTheWaitNorEndsIt) {
     NewFreeOffer();
     Play(R"(wait 0.1
             expect text "3:59:59"
-            clock 4
+            background 4
             tap "FREE")");
     EXPECT_EQ(Resources(), 120);
 }
@@ -115,7 +117,7 @@ TEST_F(Offers, AClockPutBackAndForwardWhileTheGameIsClosedEndsNoWait) {
         Play("wait 0.1");
     }
     EXPECT_FALSE(holder.button->IsInteractable());
-    Play(R"(clock 4
+    Play(R"(background 4
             tap "FREE")");
     EXPECT_EQ(Resources(), 80);
 }
@@ -130,7 +132,7 @@ TEST_F(Offers, AMoveToAnotherTimeZoneNeitherEndsTheWaitNorLengthensIt) {
         EXPECT_FALSE(holder.button->IsInteractable()) << zoneHours;
         EXPECT_EQ(holder.timerText->GetText(), "3:59:59") << zoneHours;
     }
-    Play(R"(clock 4
+    Play(R"(background 4
             tap "FREE")");
     EXPECT_EQ(Resources(), 80);
 }
@@ -154,12 +156,12 @@ TEST_F(Offers, ACloudPaysOnceHoweverItEnds) {
     RunSeconds(2.0f);
     EXPECT_EQ(Coins(), 40);
 
-    Play("clock 5 \n tap Take \n background");
+    Play("background 5 \n tap Take \n background");
     EXPECT_THAT(SaveController::RecordInFile("currency:0").value_or(""), testing::HasSubstr("80"));
     RunSeconds(2.0f);
     EXPECT_EQ(Coins(), 80);
 
-    Play("clock 5 \n tap Take");
+    Play("background 5 \n tap Take");
     DestroyNow(offer);
     EXPECT_EQ(Coins(), 120);
     RunSeconds(2.0f);

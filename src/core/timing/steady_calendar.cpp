@@ -16,15 +16,16 @@ namespace {
 
 // A reading's calendar step may differ a little from its real one; only more than this is a change of the clock.
 constexpr double kToleranceSeconds = 2.0;
-// Room left before the calendar's end, for the waits that start there. A jump goes no further.
+// Room left before the calendar's end, for the waits that start there. A clock's step goes no further.
 constexpr double kRoomAtTheEndSeconds = 100 * 365.25 * 86'400.0;
-// No jump can be longer than the calendar.
+// No step of the clock can be longer than the calendar.
 constexpr double kLongestJumpSeconds = static_cast<double>(DateTime::kLastTick) / DateTime::kTicksPerSecond;
 
 constexpr std::string_view kNowKey = "SteadyClockNow";
 constexpr std::string_view kSeenKey = "SteadyClockSeen";
-constexpr std::string_view kBehindKey = "SteadyClockBehind";
 constexpr std::string_view kBootKey = "SteadyClockBoot";
+// Written by earlier versions, which kept no time of their own: theirs was the clock plus this.
+constexpr std::string_view kBehindKey = "SteadyClockBehind";
 
 const DateTime kLatest = DateTime{DateTime::kLastTick}.AddSeconds(-kRoomAtTheEndSeconds);
 
@@ -36,9 +37,6 @@ struct Reading {
 struct State {
     DateTime now;  // UTC, at the reading `seen`
     Reading seen;
-    // How far the clock has been put back and not yet forward again. Below 0, how far it was put forward past the
-    // latest time, which a jump back makes up for first.
-    double behind = 0.0;
 };
 
 std::optional<State> state;
@@ -54,10 +52,18 @@ std::optional<double> StoredSeconds(std::string_view key, double limit) {
 }
 
 // Real time may take it a little past the latest time.
-std::optional<DateTime> StoredNow() {
-    const std::optional<DateTime> time = DateTime::ParseIso(Preferences::GetString(kNowKey));
-    if (!time || *time > kLatest.AddSeconds(kRoomAtTheEndSeconds / 2)) return std::nullopt;
-    return time;
+bool IsWithinReach(DateTime time) {
+    return time <= kLatest.AddSeconds(kRoomAtTheEndSeconds / 2);
+}
+
+// What it had reached at the stored reading `seen`; earlier versions kept only how far the clock was behind.
+std::optional<DateTime> StoredNow(DateTime seen) {
+    if (const std::optional<DateTime> time = DateTime::ParseIso(Preferences::GetString(kNowKey))) {
+        return IsWithinReach(*time) ? time : std::nullopt;
+    }
+    const DateTime earlier =
+        seen.AddSeconds(std::max(StoredSeconds(kBehindKey, kLongestJumpSeconds).value_or(0.0), 0.0));
+    return IsWithinReach(earlier) ? std::optional(earlier) : std::nullopt;
 }
 
 // "SECONDS BOOT": the real clock at the reading, and the machine's start that it counts from.
@@ -79,52 +85,53 @@ void Keep(const State& kept) {
     keptAt = kept.seen.real;
     Preferences::SetString(kNowKey, kept.now.ToIso());
     Preferences::SetString(kSeenKey, kept.seen.wall.ToIso());
-    Preferences::SetString(kBehindKey, fmt::format("{}", kept.behind));
+    Preferences::DeleteKey(kBehindKey);
     if (!RealClock::BootId().empty()) {
         Preferences::SetString(kBootKey, fmt::format("{} {}", kept.seen.real, RealClock::BootId()));
     }
 }
 
-// Moves the state on to a reading; true when the clock was changed in between.
-bool Advance(State& from, const Reading& to) {
-    const double real = std::max(to.real - from.seen.real, 0.0);
-    const double jump = to.wall.SecondsSince(from.seen.wall) - real;
-    double counted = 0.0;
-    if (jump < -kToleranceSeconds) {
-        from.behind = std::min(from.behind - jump, kLongestJumpSeconds);
-    } else if (jump > kToleranceSeconds) {
-        const double madeUp = std::clamp(from.behind, 0.0, jump);
-        from.behind -= madeUp;
-        counted = jump - madeUp;
-    }
-    const DateTime moved = from.now.AddSeconds(real);
-    if (counted > kLatest.SecondsSince(moved)) {
-        from.behind = std::max(from.behind - counted, -kLongestJumpSeconds);
-        counted = 0.0;
-    }
-    from.now = moved.AddSeconds(counted);
-    from.seen = to;
-    return std::abs(jump) > kToleranceSeconds;
+bool IsClockChanged(const Reading& from, const Reading& to) {
+    const double real = std::max(to.real - from.real, 0.0);
+    return std::abs(to.wall.SecondsSince(from.wall) - real) > kToleranceSeconds;
 }
 
-// The real time since the stored reading is known only while the machine has not been started again. Otherwise
-// the clock's own step is all there is, and it counts as a jump: what a clock put back before takes off.
+// Moves the state on by the real time to a reading; a change of the clock in between counts for nothing. True when
+// there was one.
+bool Advance(State& from, const Reading& to) {
+    const bool isChanged = IsClockChanged(from.seen, to);
+    from.now = from.now.AddSeconds(std::max(to.real - from.seen.real, 0.0));
+    from.seen = to;
+    return isChanged;
+}
+
+// With the machine started again since the stored reading, its real time is not known, and the clock's own step since
+// is all there is. A step back counts for nothing. A step forward counts only as far as it takes the clock ahead of
+// the calendar: first it makes up for a clock that was behind, as when one put back is put right. Neither counts a
+// step that would take the calendar past the latest time.
+DateTime AfterAnUnknownTime(const State& stored, DateTime wall) {
+    const double ahead = std::max(stored.seen.wall.SecondsSince(stored.now), 0.0);
+    const DateTime counted = wall.AddSeconds(-ahead);
+    return counted > stored.now && counted <= kLatest ? counted : stored.now;
+}
+
 State Resume(const Reading& now) {
-    const State fresh{std::min(now.wall, kLatest), now, 0.0};
+    const State fresh{std::min(now.wall, kLatest), now};
     const std::optional<DateTime> seen = DateTime::ParseIso(Preferences::GetString(kSeenKey));
     if (!seen) return fresh;
-
-    const double behind = StoredSeconds(kBehindKey, kLongestJumpSeconds).value_or(0.0);
-    // Earlier versions kept no time of their own: it was the clock plus what it was behind, and may have been held at
-    // the calendar's end.
-    std::optional<DateTime> steady = StoredNow();
-    if (!steady) steady = seen->AddSeconds(std::max(behind, 0.0));
-    if (*steady > kLatest.AddSeconds(kRoomAtTheEndSeconds / 2)) return fresh;
+    const std::optional<DateTime> steady = StoredNow(*seen);
+    if (!steady) return fresh;
 
     const std::optional<double> realThen = StoredRealTimeOfThisBoot();
-    const double real = realThen && *realThen <= now.real ? now.real - *realThen : 0.0;
-    State resumed{*steady, {*seen, now.real - real}, behind};
-    if (Advance(resumed, now)) Keep(resumed);
+    State resumed{*steady, {*seen, now.real}};
+    if (realThen && *realThen <= now.real) {
+        resumed.seen.real = *realThen;
+        if (Advance(resumed, now)) Keep(resumed);
+    } else {
+        resumed.now = AfterAnUnknownTime(resumed, now.wall);
+        resumed.seen = now;
+        Keep(resumed);
+    }
     return resumed;
 }
 

@@ -4,15 +4,14 @@
 
 namespace Corvane {
 
-// The calendar as the game's timers read it, so that a clock change never pays a wait twice. Between two readings it
-// moves by the real time that passed, from a clock that nobody sets and that counts in the background too. A clock put
-// back does not take it back, and when the clock is put forward again, as much of that jump as it was put back is taken
-// off; the rest counts. It never goes past a point well short of the calendar's end, so every wait still fits after
-// it; a jump that would take it further does not count, and makes up for the jump back that follows it.
+// The calendar as the game's timers read it, so that no change of the clock opens a wait early or pays one twice. It
+// starts at the clock's time and moves by the real time that passes, from a clock that nobody sets and that counts in
+// the background too. A clock put forward or back while the game runs counts for nothing.
 //
-// What it has seen is kept in the preferences, also whenever the clock jumps, so that the next start goes on from
-// there: after a real time that is known while the machine has not been started again, else after the time that the
-// clock says has passed, counted as a jump.
+// What it has seen is kept in the preferences whenever the clock changes, at every focus loss and before every save,
+// so that the next start goes on from there. While the machine has not been started again, the real time since is
+// known and is all that counts. After a machine start it is not: then the clock's step since counts when it is
+// forward, less how far the clock was ahead of the calendar, and never so far that it nears the calendar's end.
 class SteadyCalendar {
 public:
     static DateTime UtcNow();

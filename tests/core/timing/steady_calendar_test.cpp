@@ -7,6 +7,7 @@
 #include "engine/scene/real_clock.h"
 #include "engine/storage/preferences.h"
 #include "support/frames.h"
+#include "support/passing_time.h"
 
 using namespace Corvane;
 
@@ -32,7 +33,7 @@ void Take(const Step& step) {
     switch (step.way) {
         case Step::Way::Frames: RunSeconds(static_cast<float>(step.realSeconds)); break;
         case Step::Way::OneFrame: FrameLoop::Step(static_cast<float>(step.realSeconds)); break;
-        case Step::Way::Background: RealClock::Pass(step.realSeconds); break;
+        case Step::Way::Background: PassTime(step.realSeconds); break;
     }
     SteadyCalendar::UtcNow();
 }
@@ -45,7 +46,7 @@ void ForgetEverything() {
     SteadyCalendar::Reset();
 }
 
-TEST(SteadyCalendar, MovesByRealTimeAndByWhatAJumpForwardDoesNotMakeUpFor) {
+TEST(SteadyCalendar, MovesByRealTimeOnlyWhateverTheClockDoes) {
     using enum Step::Way;
     struct Case {
         const char* what;
@@ -53,18 +54,21 @@ TEST(SteadyCalendar, MovesByRealTimeAndByWhatAJumpForwardDoesNotMakeUpFor) {
         double seconds;  // that it moves on
     };
     const Case cases[] = {
-        {"a day forward", {{24}}, kDay},
+        {"a day forward", {{24}}, 0},
+        {"a day forward, a minute, and back", {{24, 60}, {-24}}, 60},
         {"two days back and forward again", {{-48}, {48}}, 0},
-        {"back a day and forward two", {{-24}, {48}}, kDay},
+        {"back a day and forward two", {{-24}, {48}}, 0},
+        {"a day forward, back, and forward again", {{24}, {-24}, {24}}, 0},
         {"to 1970 for an hour and back", {{HoursTo(1970), kHour}, {-HoursTo(1970)}}, kHour},
         {"to 9999 for a minute and back", {{HoursTo(9999), 60}, {-HoursTo(9999)}}, 60},
-        {"to 9999 and back, and a day forward", {{HoursTo(9999)}, {-HoursTo(9999)}, {24}}, kDay},
+        {"to 9999 and back, and a day forward", {{HoursTo(9999)}, {-HoursTo(9999)}, {24}}, 0},
         {"back an hour, and a frame of 30 s", {{-1}, {0, 30, OneFrame}}, 30},
         {"back an hour, and two hours in the background", {{-1}, {0, 2 * kHour, Background}}, 2 * kHour},
         {"back an hour, two hours in the background, and forward again",
          {{-1}, {0, 2 * kHour, Background}, {1}},
          2 * kHour},
         {"two hours in the background", {{0, 2 * kHour, Background}}, 2 * kHour},
+        {"a month in the background", {{0, 30 * kDay, Background}}, 30 * kDay},
     };
     for (const Case& test : cases) {
         ForgetEverything();
@@ -82,7 +86,7 @@ void QuitAndStart(bool isMachineStarted, const Step& closed) {
     FrameLoop::AnnounceQuit();
     SaveController::UnloadStatic();
     Calendar::Skip(closed.clockHours * kHour);
-    RealClock::Pass(closed.realSeconds);
+    PassTime(closed.realSeconds);
     Preferences::Reload();
     if (isMachineStarted) Preferences::DeleteKey("SteadyClockBoot");
     SteadyCalendar::Reset();
@@ -104,7 +108,11 @@ TEST(SteadyCalendar, NeverGoesBackAcrossAQuitNorOpensAWaitThatRealTimeWouldNot) 
         {"put back an hour, and forward again once started", -1, {}, 1, 0, 0},
         {"put back two days, and forward again while closed", -48, {48}, 0, 0, 0},
         {"put back two days while closed, and forward again once started", 0, {-48}, 48, 0, 0},
-        {"put forward a day while closed", 0, {24}, 0, kDay, kDay},
+        {"put forward a day while closed", 0, {24}, 0, 0, kDay},
+        {"put forward a day, and closed for an hour", 24, {0, kHour}, 0, kHour, kHour},
+        {"put forward a day, and back while closed for an hour", 24, {-24, kHour}, 0, kHour, 0},
+        {"put forward a day once started", 0, {}, 24, 0, 0},
+        {"to 9999 while closed, and back once started", 0, {HoursTo(9999)}, -HoursTo(9999), 0, 0},
         {"closed for an hour", 0, {0, kHour}, 0, kHour, kHour},
         {"put back an hour, and closed for two", -1, {0, 2 * kHour}, 0, 2 * kHour, kHour},
     };
@@ -126,28 +134,32 @@ TEST(SteadyCalendar, NeverGoesBackAcrossAQuitNorOpensAWaitThatRealTimeWouldNot) 
     }
 }
 
-// None of them can the game have written; each would hold the clock at the calendar's end, or every jump back.
+// None of them can the game have written; each would hold the calendar at its end, or ahead of the clock. An earlier
+// version kept no time of its own, only the clock and how far it was behind, which still reads.
 TEST(SteadyCalendar, AStoredValueThatCannotBeTheGamesReadsAsNone) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"SteadyClockBehind", "1e300"},
-        {"SteadyClockBehind", "inf"},
-        {"SteadyClockBehind", "nan"},
-        {"SteadyClockBehind", "-1e300"},
-        {"SteadyClockBehind", "1e19"},
-        {"SteadyClockBehind", "a while"},
-        {"SteadyClockNow", "9999-12-31T23:59:59Z"},
-        {"SteadyClockNow", "inf"},
-        {"SteadyClockSeen", "-1e300"},
-        {"SteadyClockBoot", "inf x"},
+    struct Case {
+        const char* key;
+        const char* value;
+        double seconds;  // ahead of the clock
     };
-    for (const auto& [key, value] : cases) {
+    const Case cases[] = {
+        {"SteadyClockBehind", "3600", kHour}, {"SteadyClockBehind", "1e300", 0},
+        {"SteadyClockBehind", "inf", 0},      {"SteadyClockBehind", "nan", 0},
+        {"SteadyClockBehind", "-1e300", 0},   {"SteadyClockBehind", "1e19", 0},
+        {"SteadyClockBehind", "a while", 0},  {"SteadyClockNow", "9999-12-31T23:59:59Z", 0},
+        {"SteadyClockNow", "inf", 0},         {"SteadyClockSeen", "-1e300", 0},
+        {"SteadyClockBoot", "inf x", 0},
+    };
+    for (const Case& test : cases) {
         SteadyCalendar::Store();
-        Preferences::SetString(key, value);
+        if (std::string_view(test.key) == "SteadyClockBehind") Preferences::DeleteKey("SteadyClockNow");
+        Preferences::SetString(test.key, test.value);
         SteadyCalendar::Reset();
-        EXPECT_NEAR(SteadyCalendar::UtcNow().SecondsSince(Calendar::UtcNow()), 0.0, 60.0) << key << " " << value;
+        EXPECT_NEAR(SteadyCalendar::UtcNow().SecondsSince(Calendar::UtcNow()), test.seconds, 60.0)
+            << test.key << " " << test.value;
         const DateTime before = SteadyCalendar::UtcNow();
-        Take({24});
-        EXPECT_NEAR(SteadyCalendar::UtcNow().SecondsSince(before), kDay, 1.0) << key << " " << value;
+        Take({0, 2 * kHour, Step::Way::Background});
+        EXPECT_NEAR(SteadyCalendar::UtcNow().SecondsSince(before), 2 * kHour, 1.0) << test.key << " " << test.value;
     }
 }
 
