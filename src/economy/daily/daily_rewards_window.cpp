@@ -36,7 +36,7 @@ void DailyRewardsWindow::OnEnable() {
     if (hasStarted) ApplyValues();
 }
 
-// Days are counted on the timers' calendar, in UTC, so that neither a clock put back and forward again nor a move to
+// Days are counted on the timers' calendar, in UTC, so that neither a change of the clock, either way, nor a move to
 // another time zone opens one early. The sign-up is kept as local time with its zone; one written without a zone is
 // local time in the zone of its first reading, and is given that zone.
 //
