@@ -1,8 +1,10 @@
 #include "economy/energy/energy_manager.h"
 
+#include "core/save/save_controller.h"
 #include "core/timing/steady_calendar.h"
 #include "economy_fixture.h"
 #include "engine/storage/preferences.h"
+#include "support/passing_time.h"
 
 namespace {
 
@@ -33,17 +35,17 @@ TEST_F(Energy, SpendingStartsOneTimerThatSurvivesARestart) {
     energy.EnergyConsume();
     EXPECT_EQ(Shown(), "15 / 20 04:59");
 
-    Calendar::Skip(120.0);
+    PassTime(120.0);
     EXPECT_FALSE(energy.UseEnergy(16));
     EXPECT_TRUE(energy.UseEnergy(2));
     Launch();
     EXPECT_EQ(Shown(), "13 / 20 02:59");
 
-    Calendar::Skip(180.0);
+    PassTime(180.0);
     EXPECT_EQ(Shown(), "13 / 20 Refilling soon...");
     RunSeconds(1.0f);
     EXPECT_EQ(Shown(), "18 / 20 04:59");
-    Calendar::Skip(300.0);
+    PassTime(300.0);
     RunSeconds(1.0f);
     EXPECT_EQ(Shown(), "20 / 20 ");
 }
@@ -71,20 +73,20 @@ TEST_F(Energy, ARefillStoredFarAheadComesWithinOneIntervalAndANegativeAmountRead
     Calendar::Skip(-100 * 3600.0);
     RunSeconds(1.0f);
     EXPECT_EQ(Shown(), "15 / 20 04:58");
-    Calendar::Skip(300.0);
+    PassTime(300.0);
     RunSeconds(1.0f);
     EXPECT_EQ(Shown(), "20 / 20 ");
 }
 
-TEST_F(Energy, AClockPutBackAndForwardGivesNoStepAndTheCalendarsEndGivesNone) {
+TEST_F(Energy, AClockPutBackOrForwardGivesNoStepAndTheCalendarsEndGivesNone) {
     EnergyManager& energy = Launch();
     energy.UseEnergy(10);
-    Calendar::Skip(-3600.0);
-    RunSeconds(1.0f);
-    Calendar::Skip(3600.0);
-    RunSeconds(1.0f);
-    EXPECT_EQ(Shown(), "10 / 20 04:57");
-    Calendar::Skip(300.0);
+    for (const double jump : {-3600.0, 3600.0, 24 * 3600.0}) {
+        Calendar::Skip(jump);
+        RunSeconds(1.0f);
+    }
+    EXPECT_EQ(Shown(), "10 / 20 04:56");
+    PassTime(300.0);
     RunSeconds(1.0f);
     EXPECT_EQ(Shown(), "15 / 20 04:59");
 
@@ -93,6 +95,23 @@ TEST_F(Energy, AClockPutBackAndForwardGivesNoStepAndTheCalendarsEndGivesNone) {
     energy.UseEnergy(5);
     RunSeconds(3.0f);
     EXPECT_EQ(Shown().substr(0, 7), "10 / 20");
+}
+
+// Neither while the game runs nor across a restart may the calendar's end hold the refills back.
+TEST_F(Energy, AJumpTo9999AndBackLetsTheRefillsGoOnInRealTime) {
+    Launch().UseEnergy(10);
+    const double toTheEnd = DateTime{DateTime::kLastTick}.SecondsSince(Calendar::UtcNow());
+    for (const double jump : {toTheEnd, -toTheEnd}) {
+        Calendar::Skip(jump);
+        RunSeconds(1.0f);
+        Corvane::SaveController::Save(true, false);
+        Corvane::SteadyCalendar::Reset();
+        Launch();
+        RunSeconds(1.0f);
+    }
+    EXPECT_EQ(Shown(), "10 / 20 04:55");
+    RunSeconds(298.0f);
+    EXPECT_EQ(Shown(), "15 / 20 04:57");
 }
 
 TEST_F(Energy, AWatchedVideoPassesTheCapAndClosesThePanel) {

@@ -11,6 +11,7 @@
 #include "economy_fixture.h"
 #include "engine/scene/calendar.h"
 #include "engine/storage/preferences.h"
+#include "support/passing_time.h"
 
 using namespace Corvane;
 using namespace Nimbrel;
@@ -64,7 +65,7 @@ TEST_F(Hub, ASignUpAheadOrUnreadableStartsAgainFromTheLatestDayClaimed) {
     for (const char* signUp : {"2027-03-02T23:00:00", "yesterday"}) {
         Preferences::SetString("sign_up_time", signUp);
         EXPECT_EQ(daily->GetDaysSinceSignUp(), 1) << signUp;
-        Calendar::Skip(24 * 3600.0);
+        PassTime(24 * 3600.0);
         EXPECT_EQ(daily->GetDaysSinceSignUp(), 2) << signUp;
     }
 
@@ -73,8 +74,42 @@ TEST_F(Hub, ASignUpAheadOrUnreadableStartsAgainFromTheLatestDayClaimed) {
     Preferences::SetString("sign_up_time", "2030-01-01T00:00:00");
     EXPECT_EQ(daily->GetDaysSinceSignUp(), 3);
     EXPECT_FALSE(daily->IsDailyRewardReadyToCollect(4));
-    Calendar::Skip(24 * 3600.0);
+    PassTime(24 * 3600.0);
     EXPECT_TRUE(daily->IsDailyRewardReadyToCollect(4));
+}
+
+// Only as much real time as a day opens the next day, whatever the clock or the time zone does meanwhile.
+TEST_F(Hub, NoClockChangeNorTimeZoneOpensADayEarly) {
+    struct Step {
+        double clockHours = 0.0;
+        double realHours = 0.0;
+        int zoneHours = 0;  // ahead of UTC
+    };
+    const auto hoursTo = [](int year) {
+        return DateTime::FromParts({.year = year}).SecondsSince(Calendar::UtcNow()) / 3600.0;
+    };
+    const std::pair<const char*, std::vector<Step>> cases[] = {
+        {"a day forward", {{24}}},
+        {"a day forward, back, and forward again", {{24}, {-24}, {24}}},
+        {"two days back and forward again", {{-48}, {48}}},
+        {"to 1970 for an hour and back", {{hoursTo(1970), 1}, {-hoursTo(1970)}}},
+        {"to 9999 and back", {{hoursTo(9999)}, {-hoursTo(9999)}}},
+        {"twenty hours, and then fourteen hours east", {{0, 20}, {0, 0, 14}}},
+        {"fourteen hours west, twenty hours, and back east", {{0, 0, -14}, {0, 20}, {0, 0, 0}}},
+    };
+    for (const auto& [what, steps] : cases) {
+        Calendar::SetZone(0);
+        daily->ResetProgress();
+        EXPECT_EQ(daily->GetDaysSinceSignUp(), 1) << what;
+        for (const Step& step : steps) {
+            Calendar::Skip(step.clockHours * 3600.0);
+            PassTime(step.realHours * 3600.0);
+            Calendar::SetZone(step.zoneHours * 3600);
+            EXPECT_EQ(daily->GetDaysSinceSignUp(), 1) << what;
+        }
+        PassTime(24 * 3600.0);
+        EXPECT_EQ(daily->GetDaysSinceSignUp(), 2) << what;
+    }
 }
 
 TEST_F(Hub, OnlyAReachedDayPaysAndNeedsNoResultPanel) {

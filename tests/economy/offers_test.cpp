@@ -58,36 +58,52 @@ TEST_F(Offers, TheFreeOfferCountsDownAndComesBack) {
     const auto& holder = *NewFreeOffer().GetComponent<TimerRewardsHolder>();
     Play(R"(tap "FREE"
             expect text "3:59:59"
-            clock 3
+            background 3
             wait 0.1)");
     EXPECT_EQ(holder.timerText->GetText(), "59:59");
     EXPECT_FALSE(holder.button->IsInteractable());
     EXPECT_EQ(Resources(), 40);
 
-    Play("clock 1 \n tap \"FREE\"");
+    Play("background 1 \n tap \"FREE\"");
     EXPECT_EQ(Resources(), 80);
 }
 
-TEST_F(Offers, AClockPutBackAndForwardAgainNeitherLengthensTheWaitNorEndsIt) {
-    const auto& holder = *NewFreeOffer().GetComponent<TimerRewardsHolder>();
+TEST_F(Offers, AClockPutBackAndForwardNeitherLengthensTheWaitNorEndsIt) {
+    Object& offer = NewFreeOffer();
+    const auto& holder = *offer.GetComponent<TimerRewardsHolder>();
     Play(R"(tap "FREE"
             clock -100
             expect text "3:59:59"
             clock 100
+            wait 0.1
+            clock 5
             wait 0.1)");
     EXPECT_FALSE(holder.button->IsInteractable());
-    Play(R"(clock 4
+    Play(R"(background 4
             tap "FREE")");
     EXPECT_EQ(Resources(), 80);
 
-    // A start stored in the future, by a clock that was ahead when the game last ran, waits no longer than once.
-    SteadyCalendar::Reset();
-    Calendar::Skip(-1000 * 3600.0);
+    // A start stored in the future, by a clock that was ahead when an earlier version last ran, waits no longer than
+    // once.
+    DestroyNow(offer);
+    SaveController::GetSaveObject<SimpleLongSave>("TimerProduct_uniqueTimerSaveID")
+        ->SetValue(SteadyCalendar::UtcNow().AddSeconds(1000 * 3600.0).ticks);
+    NewFreeOffer();
     Play(R"(wait 0.1
             expect text "3:59:59"
-            clock 4
+            background 4
             tap "FREE")");
     EXPECT_EQ(Resources(), 120);
+}
+
+TEST_F(Offers, AStartOutsideTheCalendarReadsAsNeverTaken) {
+    for (const std::int64_t ticks : {std::int64_t{-1}, DateTime::kLastTick + 1, INT64_MAX}) {
+        SaveController::GetSaveObject<SimpleLongSave>("TimerProduct_uniqueTimerSaveID")->SetValue(ticks);
+        Object& offer = NewFreeOffer();
+        Play("wait 0.1");
+        EXPECT_TRUE(offer.GetComponent<TimerRewardsHolder>()->button->IsInteractable()) << ticks;
+        DestroyNow(offer);
+    }
 }
 
 // Each time as if the game had been closed and started again, after a save.
@@ -101,7 +117,22 @@ TEST_F(Offers, AClockPutBackAndForwardWhileTheGameIsClosedEndsNoWait) {
         Play("wait 0.1");
     }
     EXPECT_FALSE(holder.button->IsInteractable());
-    Play(R"(clock 4
+    Play(R"(background 4
+            tap "FREE")");
+    EXPECT_EQ(Resources(), 80);
+}
+
+// The same wait, taken again in another zone, would pay twice.
+TEST_F(Offers, AMoveToAnotherTimeZoneNeitherEndsTheWaitNorLengthensIt) {
+    const auto& holder = *NewFreeOffer().GetComponent<TimerRewardsHolder>();
+    Play("tap \"FREE\"");
+    for (const int zoneHours : {14, -12, 0}) {
+        Calendar::SetZone(zoneHours * 3600);
+        Play("wait 0.1");
+        EXPECT_FALSE(holder.button->IsInteractable()) << zoneHours;
+        EXPECT_EQ(holder.timerText->GetText(), "3:59:59") << zoneHours;
+    }
+    Play(R"(background 4
             tap "FREE")");
     EXPECT_EQ(Resources(), 80);
 }
@@ -126,13 +157,13 @@ TEST_F(Offers, ACloudPaysOnceHoweverItEnds) {
     EXPECT_EQ(Coins(), 40);
 
     // A save while it flies holds its coins as owed, which a kill cannot lose, and the balance waits for them.
-    Play("clock 5 \n tap Take \n background");
+    Play("background 5 \n tap Take \n background");
     EXPECT_EQ(SaveController::RecordInFile("currency:0"), R"({"amount":40,"owed":40})");
     EXPECT_EQ(Coins(), 40);
     RunSeconds(2.0f);
     EXPECT_EQ(Coins(), 80);
 
-    Play("clock 5 \n tap Take");
+    Play("background 5 \n tap Take");
     DestroyNow(offer);
     EXPECT_EQ(Coins(), 120);
     RunSeconds(2.0f);

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/calendar.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/real_clock.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
@@ -122,17 +123,19 @@ TEST_F(DriverTest, CannotTapThroughACoverAndGivesUpAfterFifteenSeconds) {
 
 TEST_F(DriverTest, PassesOnKeysDragsTimeAndFocus) {
     const DateTime before = Calendar::UtcNow();
-    driver.Run("start \n key up 0.5 \n drag 0 0.75 0.5 0.25 0.2 \n clock 24 \n background");
+    const double realBefore = RealClock::Now();
+    driver.Run("start \n key up 0.5 \n drag 0 0.75 0.5 0.25 0.2 \n clock 24 \n background \n background 2");
     EXPECT_EQ(Shop::Get().framesOfUpKey, 30);
     EXPECT_LT(Distance(Shop::Get().dragged, Vector2(270, 480)), 0.01f);
-    EXPECT_NEAR(Calendar::UtcNow().SecondsSince(before), 24 * 3600, 2);
-    EXPECT_THAT(Shop::Get().focusChanges, testing::ElementsAre(false, true));
+    EXPECT_NEAR(Calendar::UtcNow().SecondsSince(before), 26 * 3600, 2);
+    EXPECT_NEAR(RealClock::Now() - realBefore, 2 * 3600, 2);
+    EXPECT_THAT(Shop::Get().focusChanges, testing::ElementsAre(false, true, false, true));
 }
 
 TEST_F(DriverTest, RefusesABadLineBeforeRunningAnyOther) {
-    for (const char* line :
-         {"jump", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "tap \"open", "key F13 1", "drag 0 0 2 0 1",
-          "expect texts \"A\"", "autoplay to room 0", "autoplay to room 1.5", "autoplay to room 2 taking"}) {
+    for (const char* line : {"jump", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "background -1",
+                             "tap \"open", "key F13 1", "drag 0 0 2 0 1", "expect texts \"A\"", "autoplay to room 0",
+                             "autoplay to room 1.5", "autoplay to room 2 taking"}) {
         EXPECT_THAT(FailureOf(fmt::format("start\n{}", line)), HasSubstr(fmt::format("script:2: {}: ", line)));
     }
     EXPECT_FALSE(driver.IsGameRunning());

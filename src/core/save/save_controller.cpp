@@ -181,6 +181,7 @@ void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTim
     }
     generation = Preferences::GetInt(kGenerationKey);
     Preferences::SetWriter([] { Save(); });
+    SteadyCalendar::UtcNow();  // its first reading, from which a later change of the clock counts for nothing
 
     if (autoSaveDelay > 0.0f) receiver.StartRoutine(AutoSave(autoSaveDelay));
 }

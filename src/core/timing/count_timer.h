@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/scene/calendar.h"
+#include "core/timing/steady_calendar.h"
 #include "engine/scene/component.h"
 
 namespace Halvek {
 
-// A stopwatch on the local clock, in minutes.
+// A stopwatch on the timers' calendar, in minutes, which neither a clock change nor a time zone moves.
 class CountTimer : public Component {
 public:
-    static double cTime() { return Calendar::LocalNow().SecondsSince(DateTime()) / 60.0; }
+    static double cTime() { return Corvane::SteadyCalendar::UtcNow().SecondsSince(DateTime()) / 60.0; }
 
     void StartCount() { timeStart = cTime(); }
     double GetUseTime() const { return cTime() - timeStart; }

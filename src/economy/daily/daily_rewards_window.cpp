@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/timing/steady_calendar.h"
 #include "economy/daily/daily_reward_item.h"
 #include "economy/hub/main.h"
 #include "engine/scene/calendar.h"
@@ -18,15 +19,10 @@ namespace {
 
 constexpr std::string_view kSignUpKey = "sign_up_time";
 constexpr float kResultSeconds = 3.3f;
+constexpr double kSecondsPerDay = 86'400.0;
 
 std::string ClaimedKey(int day) {
     return fmt::format("reward_claimed_{}", day);
-}
-
-// "2026-03-02T12:00:00": a local time has no zone mark.
-std::string ToLocalText(DateTime time) {
-    const std::string text = time.ToIso();
-    return text.substr(0, text.find('.'));
 }
 
 }  // namespace
@@ -42,19 +38,25 @@ void DailyRewardsWindow::OnEnable() {
     if (hasStarted) ApplyValues();
 }
 
+// Days are counted on the timers' calendar, in UTC, so that neither a change of the clock, either way, nor a move to
+// another time zone opens one early. The sign-up is kept as local time with its zone; one written without a zone is
+// local time in the zone of its first reading, and is given that zone.
+//
 // A sign-up time that cannot be read, or that lies ahead (from a clock that was once set ahead), would hold every day
 // back for good. It is set anew, so that the latest day claimed is today: no day comes twice, and the next one comes a
 // day later.
 int DailyRewardsWindow::GetDaysSinceSignUp() const {
-    const DateTime now = Calendar::LocalNow();
+    const DateTime now = Corvane::SteadyCalendar::UtcNow();
+    const int zone = Calendar::ZoneSeconds();
     const std::string stored = Preferences::GetString(kSignUpKey);
-    const std::optional<DateTime> signUp = DateTime::ParseIso(stored);
-    if (stored.empty() || !signUp || *signUp > now) {
-        const DateTime anew = now.AddSeconds(-86'400.0 * std::max(LatestClaimedDay() - 1, 0));
-        Preferences::SetString(kSignUpKey, ToLocalText(anew));
-        return static_cast<int>((now.ticks - anew.ticks) / DateTime::kTicksPerDay) + 1;
+    std::optional<DateTime> signUp = DateTime::ParseIsoAsUtc(stored, zone);
+    if (!signUp || *signUp > now) {
+        signUp = now.AddSeconds(-kSecondsPerDay * std::max(LatestClaimedDay() - 1, 0));
+        Preferences::SetString(kSignUpKey, signUp->ToLocalIso(zone));
+    } else if (DateTime::ParseIso(stored)) {
+        Preferences::SetString(kSignUpKey, signUp->ToLocalIso(zone));
     }
-    return static_cast<int>((now.ticks - signUp->ticks) / DateTime::kTicksPerDay) + 1;
+    return static_cast<int>(now.SecondsSince(*signUp) / kSecondsPerDay) + 1;
 }
 
 int DailyRewardsWindow::LatestClaimedDay() const {

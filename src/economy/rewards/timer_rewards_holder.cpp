@@ -30,14 +30,16 @@ std::string Countdown(std::int64_t seconds) {
 void TimerRewardsHolder::OnCreate() {
     InitializeComponents();
     save = SaveController::GetSaveObject<SimpleLongSave>("TimerProduct_" + saveID);
-    timerStartTime = {std::clamp<std::int64_t>(save->Value(), 0, DateTime::kLastTick)};
+    // A start outside the calendar cannot be one that the game wrote, and reads as never taken.
+    const std::int64_t stored = save->Value();
+    timerStartTime = {stored >= 0 && stored <= DateTime::kLastTick ? stored : 0};
     if (IsAnyRewardDisabled()) return SetActive(false);
     button->onClick.Add(this, &TimerRewardsHolder::OnButtonClicked);
 }
 
 void TimerRewardsHolder::OnFrame() {
     // A start in the future, from a clock that was put back or a damaged save, would make the wait longer than itself.
-    timerStartTime = std::min(timerStartTime, SteadyCalendar::LocalNow());
+    timerStartTime = std::min(timerStartTime, SteadyCalendar::UtcNow());
     const bool isAvailable = IsAvailable();
     button->SetInteractable(isAvailable);
     if (isAvailable) {
@@ -48,7 +50,7 @@ void TimerRewardsHolder::OnFrame() {
 }
 
 double TimerRewardsHolder::SecondsLeft() const {
-    return timerDurationInMinutes * 60.0 - SteadyCalendar::LocalNow().SecondsSince(timerStartTime);
+    return timerDurationInMinutes * 60.0 - SteadyCalendar::UtcNow().SecondsSince(timerStartTime);
 }
 
 void TimerRewardsHolder::ShowCountdown() {
@@ -64,7 +66,7 @@ void TimerRewardsHolder::OnButtonClicked() {
     Haptic::Play(Haptic::HAPTIC_LIGHT);
     AudioController::PlaySound(AudioController::GetAudioClips().buttonSound);
 
-    timerStartTime = SteadyCalendar::LocalNow();
+    timerStartTime = SteadyCalendar::UtcNow();
     save->SetValue(timerStartTime.ticks);
     ApplyRewards();
     SaveController::MarkAsSaveIsRequired();

@@ -30,7 +30,8 @@ private:
     void OnButtonClicked();
 
     SimpleLongSave* save = nullptr;
-    DateTime timerStartTime;  // local time; the earliest date until it is first taken
+    // UTC, so that the wait is the same in every time zone; the earliest date until it is first taken.
+    DateTime timerStartTime;
 };
 
 }  // namespace Corvane

@@ -4,10 +4,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
-#include "engine/scene/game_time.h"
 #include "engine/scene/maths.h"
+#include "engine/scene/real_clock.h"
 
 namespace {
 
@@ -62,6 +63,30 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     return result;
 }
 
+std::optional<DateTime> DateTime::ParseIsoAsUtc(std::string_view text, int unmarkedZoneSeconds) {
+    constexpr std::size_t kZoneLength = std::string_view("+01:00").size();
+    int zoneSeconds = text.ends_with('Z') ? 0 : unmarkedZoneSeconds;
+    if (text.size() > kZoneLength) {
+        const std::string_view zone = text.substr(text.size() - kZoneLength);
+        int hours = 0;
+        int minutes = 0;
+        char colon = 0;
+        int used = 0;
+        const bool isZone =
+            (zone[0] == '+' || zone[0] == '-') &&
+            std::sscanf(std::string(zone.substr(1)).c_str(), "%2d%c%2d%n", &hours, &colon, &minutes, &used) == 3 &&
+            used == 5 && colon == ':' && hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60;
+        if (isZone) {
+            zoneSeconds = (zone[0] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+            text.remove_suffix(kZoneLength);
+            if (text.ends_with('Z')) return std::nullopt;
+        }
+    }
+    const std::optional<DateTime> written = ParseIso(text);
+    if (!written) return std::nullopt;
+    return written->AddSeconds(-zoneSeconds);
+}
+
 DateTime::Parts DateTime::ToParts() const {
     const std::int64_t valid = Clamp<std::int64_t>(ticks, 0, kLastTick);
     const std::chrono::days days(valid / kTicksPerDay - kUnixEpochTicks / kTicksPerDay);
@@ -81,6 +106,14 @@ std::string DateTime::ToIso() const {
                        parts.minute, parts.second, Clamp<std::int64_t>(ticks, 0, kLastTick) % kTicksPerSecond);
 }
 
+std::string DateTime::ToLocalIso(int zoneSeconds) const {
+    const Parts parts = AddSeconds(zoneSeconds).ToParts();
+    const int zoneMinutes = std::abs(zoneSeconds) / 60;
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{:02}:{:02}", parts.year, parts.month, parts.day,
+                       parts.hour, parts.minute, parts.second, zoneSeconds < 0 ? '-' : '+', zoneMinutes / 60,
+                       zoneMinutes % 60);
+}
+
 DateTime DateTime::AddSeconds(double seconds) const {
     constexpr auto kWholeRange = static_cast<double>(kLastTick);
     const std::int64_t step = std::llround(Clamp(seconds * kTicksPerSecond, -kWholeRange, kWholeRange));
@@ -93,18 +126,27 @@ double DateTime::SecondsSince(DateTime earlier) const {
 }
 
 DateTime Calendar::UtcNow() {
-    if (simulation) return simulation->atTimeZero.AddSeconds(Time::PreciseUnscaledNow() + skippedSeconds);
+    if (simulation) return simulation->atTimeZero.AddSeconds(RealClock::Now() + skippedSeconds);
     const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
     return DateTime{DateTime::kUnixEpochTicks + sinceEpoch.count()}.AddSeconds(skippedSeconds);
 }
 
 DateTime Calendar::LocalNow() {
-    return UtcNow().AddSeconds(static_cast<double>(simulation ? simulation->zoneSeconds : SystemZoneSeconds()));
+    return UtcNow().AddSeconds(ZoneSeconds());
+}
+
+int Calendar::ZoneSeconds() {
+    return simulation ? simulation->zoneSeconds : static_cast<int>(SystemZoneSeconds());
 }
 
 void Calendar::Simulate(DateTime utc, int zoneSeconds) {
-    simulation = {utc.AddSeconds(-Time::PreciseUnscaledNow()), zoneSeconds};
+    RealClock::Simulate();
+    simulation = {utc.AddSeconds(-RealClock::Now()), zoneSeconds};
     skippedSeconds = 0.0;
+}
+
+void Calendar::SetZone(int zoneSeconds) {
+    if (simulation) simulation->zoneSeconds = zoneSeconds;
 }
 
 void Calendar::Skip(double seconds) {

@@ -27,9 +27,14 @@ struct DateTime {
     static DateTime FromParts(const Parts& parts);
     // Reads "2026-12-26T17:05:00", with an optional fraction and "Z".
     static std::optional<DateTime> ParseIso(std::string_view text);
+    // The moment, in UTC, of a text that ParseIso reads or that ends in a zone such as "+01:00". A text with neither
+    // "Z" nor a zone is a local time `unmarkedZoneSeconds` ahead of UTC.
+    static std::optional<DateTime> ParseIsoAsUtc(std::string_view text, int unmarkedZoneSeconds);
 
     Parts ToParts() const;
     std::string ToIso() const;  // "2026-12-26T17:05:00.0000000Z"
+    // Of a UTC time, the local time with its zone, to the second: "2026-12-26T18:05:00+01:00".
+    std::string ToLocalIso(int zoneSeconds) const;
     DateTime Midnight() const { return {ticks - ticks % kTicksPerDay}; }
     DateTime AddSeconds(double seconds) const;  // stays within years 1 to 9999
     double SecondsSince(DateTime earlier) const;
@@ -42,9 +47,12 @@ class Calendar {
 public:
     static DateTime UtcNow();
     static DateTime LocalNow();
+    static int ZoneSeconds();  // how far local time is ahead of UTC
 
     // From now on the clock reads `utc` plus the real time of the frames since; local time is `zoneSeconds` ahead.
     static void Simulate(DateTime utc, int zoneSeconds = 0);
     // Makes the clock jump, forwards or backwards.
     static void Skip(double seconds);
+    // Moves a simulated clock to another time zone.
+    static void SetZone(int zoneSeconds);
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/log.h"
+#include "engine/scene/real_clock.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 
@@ -62,6 +63,7 @@ void FrameLoop::Step(float realSeconds) {
 
 void FrameLoop::AdvanceTime(float realSeconds) {
     ++Time::frame;
+    RealClock::Pass(realSeconds);  // in full: a long frame is clamped only for the game's own clock
     Time::unscaledDelta = Clamp(realSeconds, 0.0f, Time::kLongestFrame);
     Time::delta = Time::unscaledDelta * Time::scale;
     Time::unscaledNow += Time::unscaledDelta;

@@ -40,6 +40,23 @@ TEST(Dates, IsoTextsRoundTripAndNonsenseIsRefused) {
     }
 }
 
+TEST(Dates, LocalTextsWithAZoneNameOneMoment) {
+    const DateTime utc = DateTime::FromParts({2026, 3, 2, 23, 30, 0});
+    const std::pair<int, const char*> zones[] = {{0, "2026-03-02T23:30:00+00:00"},
+                                                 {14 * 3600, "2026-03-03T13:30:00+14:00"},
+                                                 {-(3 * 3600 + 1800), "2026-03-02T20:00:00-03:30"}};
+    for (const auto& [zone, text] : zones) {
+        EXPECT_EQ(utc.ToLocalIso(zone), text);
+        EXPECT_EQ(DateTime::ParseIsoAsUtc(text, 3600), utc) << text;
+    }
+    EXPECT_EQ(DateTime::ParseIsoAsUtc("2026-03-03T00:30:00", 3600), utc) << "local in the zone given";
+    EXPECT_EQ(DateTime::ParseIsoAsUtc("2026-03-02T23:30:00Z", 3600), utc);
+    for (const char* text :
+         {"2026-03-02T23:30:00+24:00", "2026-03-02T23:30:00Z+01:00", "2026-03-02T23:30:00+1:000", "+01:00"}) {
+        EXPECT_FALSE(DateTime::ParseIsoAsUtc(text, 0)) << text;
+    }
+}
+
 TEST(Curves, RunStraightBetweenPlainKeysAndHoldTheirEnds) {
     const auto curve = FromJson<AnimationCurve>("[[0, 0], [1, 4], [3, 0]]");
     EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), 1.0f);

@@ -10,6 +10,7 @@
 #include "platform/ads/ad_save.h"
 #include "support/advertising.h"
 #include "support/log_capture.h"
+#include "support/passing_time.h"
 
 using namespace Corvane;
 using testing::ElementsAre;
@@ -174,7 +175,7 @@ TEST_F(AdsThread, AFreshAppOpenAdShowsOnReturnAndEndsTheBanner) {
 
     const auto comeBackAfter = [](double hours) {
         FrameLoop::SetFocus(false);
-        Calendar::Skip(hours * 3600.0);
+        PassTime(hours * 3600.0);
         FrameLoop::SetFocus(true);
         RunFrames(6);
     };

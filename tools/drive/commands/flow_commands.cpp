@@ -7,6 +7,7 @@
 #include "drive/gestures.h"
 #include "engine/scene/calendar.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/real_clock.h"
 #include "engine/scene/scene.h"
 #include "ui/loading/loading_graphics.h"
 
@@ -46,8 +47,15 @@ Step ReadClock(LineReader& line) {
     return [hours = line.NextNumber()](Driver& /*driver*/) { Calendar::Skip(hours * 3600.0); };
 }
 
-Step ReadBackground(LineReader& /*line*/) {
-    return &VisitBackground;
+// With HOURS, as a phone put away: that much real time passes while focus is lost, and the calendar goes with it.
+Step ReadBackground(LineReader& line) {
+    if (line.IsAtEnd()) return &VisitBackground;
+    return [hours = line.NextSeconds()](Driver& driver) {
+        FrameLoop::SetFocus(false);
+        RealClock::Pass(hours * 3600.0);
+        FrameLoop::SetFocus(true);
+        driver.RunFrame();
+    };
 }
 
 // Focus losses since the script was read or since the last `expect background` or `expect no background`.
@@ -99,7 +107,7 @@ std::vector<Command> FlowCommands() {
         {"start", "", ReadStart},
         {"wait", "SECONDS", ReadWait},
         {"clock", "HOURS", ReadClock},
-        {"background", "", ReadBackground},
+        {"background", "[HOURS]", ReadBackground},
         {"expect scene", "NAME", ReadExpectScene},
         {"expect background", "", ReadExpectBackground<true>},
         {"expect no background", "", ReadExpectBackground<false>},
