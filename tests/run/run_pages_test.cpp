@@ -8,11 +8,14 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "platform/audio/audio_controller.h"
 #include "platform/audio/music_source.h"
 #include "player/character_behaviour.h"
 #include "player/weapons/weapons_controller.h"
 #include "run/game_controller.h"
+#include "run/levels/level_controller.h"
+#include "run/levels/levels_database.h"
 #include "run/pages/dropped_card_panel.h"
 #include "run/pages/reward_system.h"
 #include "run/pages/ui_complete.h"
@@ -79,6 +82,48 @@ TEST(UIGame, MarkersFillTwoRowsAndTheIndexWrapsRound) {
 
     page.InitRoomsUI(std::vector<RoomData>(2));
     EXPECT_EQ(page.roomsHolder1->ChildCount(), 0);
+}
+
+// Each level's markers stand in one line along the top, whole, apart, and clear of the counter and the pause button:
+// those of the longest level that ships, at every shape.
+TEST(UIGame, TheMarkersOfTheLongestLevelStandInOneLineAtEveryShape) {
+    StartMenu();
+    const LevelsDatabase& levels = LevelController::GetLevelsDatabase();
+    std::size_t most = 0;
+    for (int world = 0; world < levels.GetWorldsAmount(); ++world) {
+        for (const auto& level : levels.GetWorld(world).levels) most = std::max(most, level->rooms.size());
+    }
+    ASSERT_GE(most, 6u);
+
+    const auto onScreen = [](const Transform& piece) {
+        const auto corners = RectOf(piece.GetObject()).WorldCorners();
+        return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
+    };
+    for (const Vector2Int screen : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(720, 960)}) {
+        SCOPED_TRACE(screen.y * 1000 + screen.x);
+        Screen::SetSize(screen.x, screen.y);
+        StartLevel(std::vector(most, QuietRoom()));
+        const UIGame& page = *UIController::GetPage<UIGame>();
+        RunFrames(2);
+
+        std::vector<Rect> markers;
+        for (const RectTransform* row : {page.roomsHolder.Get(), page.roomsHolder1.Get()}) {
+            for (const Transform* marker : row->Children()) markers.push_back(onScreen(*marker));
+        }
+        ASSERT_EQ(markers.size(), most);
+        const Rect whole = Rect::FromCorners(Vector2(0.0f), Vector2(screen));
+        const std::vector<Rect> neighbours{onScreen(page.coinsText->GetTransform().Parent()->GetTransform()),
+                                           onScreen(page.pauseButton->GetTransform())};
+        for (std::size_t index = 0; index < markers.size(); ++index) {
+            const Rect& marker = markers[index];
+            EXPECT_NEAR(marker.Center().y, markers[0].Center().y, 1.0f) << index;
+            EXPECT_TRUE(whole.Contains(marker.Min()) && whole.Contains(marker.Max())) << index;
+            if (index > 0) {
+                EXPECT_GE(marker.x, markers[index - 1].Max().x - 0.5f) << index;
+            }
+            for (const Rect& neighbour : neighbours) EXPECT_FALSE(marker.Overlaps(neighbour)) << index;
+        }
+    }
 }
 
 TEST(UIGame, AQuickSecondPauseKeepsItsMenuAndExitIsFinal) {
