@@ -4,14 +4,19 @@
 #include "economy/currencies/currency_controller.h"
 #include "economy/energy/energy_manager.h"
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/canvas/text/text.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "platform/audio/audio_controller.h"
 #include "platform/audio/music_source.h"
+#include "platform/controls/control.h"
+#include "platform/controls/joystick.h"
 #include "player/character_behaviour.h"
+#include "player/common/healthbar_behaviour.h"
 #include "player/weapons/weapons_controller.h"
 #include "run/game_controller.h"
 #include "run/levels/level_controller.h"
@@ -25,6 +30,7 @@
 #include "support/frames.h"
 #include "support/level_fixture.h"
 #include "support/log_capture.h"
+#include "support/on_screen.h"
 #include "ui/hints/tutorial_manager.h"
 #include "ui/pages/ui_controller.h"
 
@@ -122,6 +128,34 @@ TEST(UIGame, TheMarkersOfTheLongestLevelStandInOneLineAtEveryShape) {
                 EXPECT_GE(marker.x, markers[index - 1].Max().x - 0.5f) << index;
             }
             for (const Rect& neighbour : neighbours) EXPECT_FALSE(marker.Overlaps(neighbour)) << index;
+        }
+    }
+}
+
+// Through the whole of its figure, the hint's ring and hand stay off the player and its health bar, at every shape.
+TEST(UIGame, TheFirstMoveHintLeavesThePlayerInSightAtEveryShape) {
+    for (const Vector2Int screen : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(720, 960)}) {
+        SCOPED_TRACE(screen.y * 1000 + screen.x);
+        Screen::SetSize(screen.x, screen.y);
+        Control::ChangeInputType(InputType::UIJoystick);
+        StartLevel({QuietRoom()});
+        const Joystick& joystick = *UIController::GetPage<UIGame>()->GetJoystick();
+        ASSERT_TRUE(joystick.tutorialPointer->IsActiveInHierarchy());
+
+        const Camera& camera = *Camera::Main();
+        const Vector3 feet = Player().GetTransform().Position();
+        Rect player = OnScreen(RectOf(*Player().GetHealthbarBehaviour()));
+        for (const Vector3 point : {feet + kRight * 0.5f, feet - kRight * 0.5f, feet + kUp * 2.0f}) {
+            const Vector2 seen(camera.WorldToScreenPoint(point));
+            player = Rect::FromCorners(glm::min(player.Min(), seen), glm::max(player.Max(), seen));
+        }
+        for (int frame = 0; frame < 56; ++frame) {
+            RunFrames(3);  // the hand's whole figure
+            const Image* hand = joystick.tutorialPointer->GetTransform().Child(0).GetComponent<Image>();
+            for (const Image* piece : {static_cast<const Image*>(joystick.backgroundImage.Get()), hand}) {
+                const auto corners = RectOf(*piece).WorldCorners();
+                EXPECT_FALSE(Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2])).Overlaps(player)) << frame;
+            }
         }
     }
 }
