@@ -45,10 +45,6 @@ bool Meets(const Rect& rect, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&rect](const Rect& other) { return rect.Overlaps(other); });
 }
 
-bool IsWithin(const Rect& rect, const Rect& area) {
-    return rect.x >= area.x && rect.y >= area.y && rect.Max().x <= area.Max().x && rect.Max().y <= area.Max().y;
-}
-
 struct Shift {
     Vector2 steps;  // half widths to the right, half heights up
     float cost;
@@ -146,9 +142,7 @@ std::optional<Vector3> DamageNumbers::FindPlace(const Camera& camera, const Floa
     const Vector2 step = (landed.Size() + gap) * 0.5f;
     for (const Shift& shift : ShiftsNearestFirst(step)) {
         const Vector2 pixels = shift.steps * step;
-        Rect moved = landed;
-        moved.x += pixels.x;
-        moved.y += pixels.y;
+        const Rect moved = Moved(landed, pixels);
         const Rect kept = Grown(moved, gap);
         if (!IsWithin(moved, screen) || Meets(kept, bars)) continue;
         if (!mayCoverNumbers && Meets(kept, numbers)) continue;

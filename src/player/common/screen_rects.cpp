@@ -100,6 +100,16 @@ Rect Joined(const Rect& a, const Rect& b) {
     return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 
+Rect Moved(Rect rect, Vector2 pixels) {
+    rect.x += pixels.x;
+    rect.y += pixels.y;
+    return rect;
+}
+
+bool IsWithin(const Rect& rect, const Rect& area) {
+    return rect.x >= area.x && rect.y >= area.y && rect.Max().x <= area.Max().x && rect.Max().y <= area.Max().y;
+}
+
 float ReadingGap() {
     return Screen::Size().y * kGapShare;
 }

@@ -27,6 +27,8 @@ std::vector<Rect> HealthBarsOnScreen(const Camera& camera);
 
 Rect Grown(const Rect& rect, float margin);
 Rect Joined(const Rect& a, const Rect& b);
+Rect Moved(Rect rect, Vector2 pixels);
+bool IsWithin(const Rect& rect, const Rect& area);
 // The room kept between two things that must both be read: 1 per cent of the screen's height.
 float ReadingGap();
 

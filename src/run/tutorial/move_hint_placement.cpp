@@ -20,16 +20,6 @@ Rect ScreenRectOf(const RectTransform& rect) {
     return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
 }
 
-Rect Moved(Rect rect, Vector2 pixels) {
-    rect.x += pixels.x;
-    rect.y += pixels.y;
-    return rect;
-}
-
-bool IsWithin(const Rect& rect, const Rect& area) {
-    return rect.x >= area.x && rect.y >= area.y && rect.Max().x <= area.Max().x && rect.Max().y <= area.Max().y;
-}
-
 }  // namespace
 
 void MoveHintPlacement::OnLateFrame() {
