@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text/text.h"
@@ -228,6 +230,19 @@ TEST(Character, ItsBarStandsApartFromTheBarsOfACrowdAroundIt) {
     }
 }
 
+// Nor the counters and buttons along the top.
+std::vector<Rect> RunInterface() {
+    const UIGame& page = *Scene::FindComponent<UIGame>();
+    std::vector<Rect> pieces;
+    for (const Transform* piece : {page.coinsText->GetTransform().Parent(), &page.scrollRect->GetTransform(),
+                                   &page.pauseButton->GetTransform(), &page.EnergyPanel->GetTransform()}) {
+        if (!piece->GetObject().IsActiveInHierarchy()) continue;
+        const auto corners = RectOf(piece->GetObject()).WorldCorners();
+        pieces.push_back(Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2])));
+    }
+    return pieces;
+}
+
 TEST(Character, DamageNumbersOfACrowdNeitherMeetNorCoverABar) {
     StartRange(kCrowd);
     const HealthbarBehaviour& bar = *Player().GetHealthbarBehaviour();
@@ -250,6 +265,7 @@ TEST(Character, DamageNumbersOfACrowdNeitherMeetNorCoverABar) {
         RunFrames(1);
         std::vector<Rect> bars = EnemiesBars(std::ssize(kCrowd));
         bars.push_back(Drawn(bar));
+        std::ranges::copy(RunInterface(), std::back_inserter(bars));
         std::vector<Rect> drawn;
         // A copy that went early may have been handed out again.
         for (const FloatingTextBaseBehavior* number : std::set(numbers.begin(), numbers.end())) {

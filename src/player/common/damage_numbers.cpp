@@ -63,6 +63,13 @@ std::vector<Shift> ShiftsNearestFirst(Vector2 step) {
     return shifts;
 }
 
+// What a number may not cover besides another number: the health bars, and the interface along the top.
+std::vector<Rect> FixedOnScreen(const Camera& camera) {
+    std::vector<Rect> fixed = HealthBarsOnScreen(camera);
+    std::ranges::copy(RunInterfaceOnScreen(), std::back_inserter(fixed));
+    return fixed;
+}
+
 }  // namespace
 
 FloatingTextBaseBehavior* DamageNumbers::Spawn(std::string_view kind, std::string_view text, Vector3 position) {
@@ -76,7 +83,7 @@ bool DamageNumbers::Place(FloatingTextBaseBehavior& number) {
     Forget(number);  // a copy that was showing before, and has been handed out again
     const Camera* camera = Camera::Main();
     if (camera) {
-        const std::vector<Rect> bars = HealthBarsOnScreen(*camera);
+        const std::vector<Rect> bars = FixedOnScreen(*camera);
         const std::vector<Rect> others = OthersOnScreen(*camera, number);
         const std::optional<Vector3> clear = FindPlace(*camera, number, bars, others, false);
         const std::optional<Vector3> place = clear ? clear : FindPlace(*camera, number, bars, others, true);
@@ -106,7 +113,7 @@ void DamageNumbers::OnLateFrame() {
     if (!camera) return;
 
     // Bars move with their figures, and the view with the player. The older numbers keep their places.
-    const std::vector<Rect> bars = HealthBarsOnScreen(*camera);
+    const std::vector<Rect> bars = FixedOnScreen(*camera);
     std::vector<Rect> placed;
     for (const Ref<FloatingTextBaseBehavior>& number : showing) {
         const Rect drawn = Grown(Footprint(*camera, *number, number->GetTransform().Position()), ReadingGap());

@@ -4,6 +4,8 @@
 
 #include "enemies/base_enemy_behavior.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text/text.h"
@@ -12,7 +14,9 @@
 #include "player/body/base_character_graphics.h"
 #include "player/character_behaviour.h"
 #include "player/common/healthbar_behaviour.h"
+#include "run/pages/ui_game.h"
 #include "run/rooms/active_room.h"
+#include "ui/pages/ui_controller.h"
 
 namespace Corvane::Brakkan {
 namespace {
@@ -34,6 +38,12 @@ Rect Around(std::span<const Vector3> corners, const Camera& camera) {
 Rect DrawnRect(const Camera& camera, const Component& piece) {
     const RectTransform& rect = RectOf(piece);
     return ScreenRectOf(camera, rect.LocalToWorld(), rect.GetRect());
+}
+
+// Of the interface, whose canvas covers the screen in pixels.
+Rect ScreenRectOf(const RectTransform& rect) {
+    const std::array<Vector3, 4> corners = rect.WorldCorners();
+    return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
 }
 
 }  // namespace
@@ -90,6 +100,24 @@ std::vector<Rect> HealthBarsOnScreen(const Camera& camera) {
         if (enemy) add(enemy->GetHealthbarBehaviour());
     }
     return bars;
+}
+
+std::vector<Rect> RunInterfaceOnScreen() {
+    std::vector<Rect> pieces;
+    const UIGame* page = UIController::GetPage<UIGame>();
+    if (!page || !page->GetObject().IsActiveInHierarchy()) return pieces;
+    const std::initializer_list<const Component*> parts{page->coinsText.Get(), page->scrollRect.Get(),
+                                                        page->pauseButton.Get()};
+    for (const Component* part : parts) {
+        if (!part) continue;
+        // The counter's frame holds its number.
+        const Transform& piece = part == page->coinsText.Get() ? *part->GetTransform().Parent() : part->GetTransform();
+        if (piece.GetObject().IsActiveInHierarchy()) pieces.push_back(ScreenRectOf(RectOf(piece.GetObject())));
+    }
+    if (page->EnergyPanel && page->EnergyPanel->IsActiveInHierarchy()) {
+        pieces.push_back(ScreenRectOf(RectOf(*page->EnergyPanel)));
+    }
+    return pieces;
 }
 
 Rect Grown(const Rect& rect, float margin) {

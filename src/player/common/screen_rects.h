@@ -24,6 +24,8 @@ std::optional<Rect> PlayerOnScreen(const Camera& camera, const CharacterBehaviou
 
 // Every bar that shows: the player's and those of the room's enemies.
 std::vector<Rect> HealthBarsOnScreen(const Camera& camera);
+// The counters, the room markers and the pause button of the in-run page, while it shows.
+std::vector<Rect> RunInterfaceOnScreen();
 
 Rect Grown(const Rect& rect, float margin);
 Rect Joined(const Rect& a, const Rect& b);
