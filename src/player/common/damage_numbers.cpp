@@ -83,10 +83,10 @@ bool DamageNumbers::Place(FloatingTextBaseBehavior& number) {
     Forget(number);  // a copy that was showing before, and has been handed out again
     const Camera* camera = Camera::Main();
     if (camera) {
-        const std::vector<Rect> bars = FixedOnScreen(*camera);
+        const std::vector<Rect> fixed = FixedOnScreen(*camera);
         const std::vector<Rect> others = OthersOnScreen(*camera, number);
-        const std::optional<Vector3> clear = FindPlace(*camera, number, bars, others, false);
-        const std::optional<Vector3> place = clear ? clear : FindPlace(*camera, number, bars, others, true);
+        const std::optional<Vector3> clear = FindPlace(*camera, number, fixed, others, false);
+        const std::optional<Vector3> place = clear ? clear : FindPlace(*camera, number, fixed, others, true);
         if (!place) {
             number.SetActive(false);
             return false;
@@ -113,12 +113,12 @@ void DamageNumbers::OnLateFrame() {
     if (!camera) return;
 
     // Bars move with their figures, and the view with the player. The older numbers keep their places.
-    const std::vector<Rect> bars = FixedOnScreen(*camera);
+    const std::vector<Rect> fixed = FixedOnScreen(*camera);
     std::vector<Rect> placed;
     for (const Ref<FloatingTextBaseBehavior>& number : showing) {
         const Rect drawn = Grown(Footprint(*camera, *number, number->GetTransform().Position()), ReadingGap());
-        if (Meets(drawn, bars) || Meets(drawn, placed)) {
-            const std::optional<Vector3> place = FindPlace(*camera, *number, bars, placed, false);
+        if (Meets(drawn, fixed) || Meets(drawn, placed)) {
+            const std::optional<Vector3> place = FindPlace(*camera, *number, fixed, placed, false);
             if (!place) {
                 number->SetActive(false);
                 continue;
@@ -130,7 +130,7 @@ void DamageNumbers::OnLateFrame() {
 }
 
 std::optional<Vector3> DamageNumbers::FindPlace(const Camera& camera, const FloatingTextBaseBehavior& number,
-                                                const std::vector<Rect>& bars, const std::vector<Rect>& numbers,
+                                                const std::vector<Rect>& fixed, const std::vector<Rect>& numbers,
                                                 bool mayCoverNumbers) const {
     const Vector3 start = number.GetTransform().Position();
     const Rect landed = Footprint(camera, number, start);
@@ -151,7 +151,7 @@ std::optional<Vector3> DamageNumbers::FindPlace(const Camera& camera, const Floa
         const Vector2 pixels = shift.steps * step;
         const Rect moved = Moved(landed, pixels);
         const Rect kept = Grown(moved, gap);
-        if (!IsWithin(moved, screen) || Meets(kept, bars)) continue;
+        if (!IsWithin(moved, screen) || Meets(kept, fixed)) continue;
         if (!mayCoverNumbers && Meets(kept, numbers)) continue;
         return start + view.Right() * (pixels.x / rightPixels) + view.Up() * (pixels.y / upPixels);
     }

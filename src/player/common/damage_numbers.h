@@ -28,9 +28,9 @@ public:
 
 private:
     bool Place(FloatingTextBaseBehavior& number);
-    // The nearest place clear of `bars` and, unless `mayCoverNumbers`, of `numbers`.
+    // The nearest place clear of `fixed`, the bars and the interface, and unless `mayCoverNumbers` of `numbers`.
     std::optional<Vector3> FindPlace(const Camera& camera, const FloatingTextBaseBehavior& number,
-                                     const std::vector<Rect>& bars, const std::vector<Rect>& numbers,
+                                     const std::vector<Rect>& fixed, const std::vector<Rect>& numbers,
                                      bool mayCoverNumbers) const;
     // Where the others that show are drawn.
     std::vector<Rect> OthersOnScreen(const Camera& camera, const FloatingTextBaseBehavior& except) const;

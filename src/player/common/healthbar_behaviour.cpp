@@ -57,11 +57,10 @@ void HealthbarBehaviour::FollowUpdate() {
 // not jump from one side to the other as the figures pass.
 void HealthbarBehaviour::StandClearOfPlayersBar() {
     const CharacterBehaviour* character = CharacterBehaviour::GetBehaviour();
-    HealthbarBehaviour* playersBar = character ? character->GetHealthbarBehaviour() : nullptr;
+    const HealthbarBehaviour* playersBar = character ? character->GetHealthbarBehaviour() : nullptr;
     const Camera* camera = Camera::Main();
     if (!playersBar || playersBar == this || !camera) return;
 
-    playersBar->FollowUpdate();  // where it stands in this frame, whichever of the two moves first
     const std::optional<Rect> player = ScreenRectOf(*camera, *playersBar);
     const std::optional<Rect> own = ScreenRectOf(*camera, *this);
     const Rect kept = player ? Grown(*player, ReadingGap()) : Rect{};
