@@ -176,10 +176,6 @@ Rect ScreenRectOf(const Transform& piece) {
     return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // The balance of a window that pays coins stands on the window's own panel, clear of its close button, its tiles and
 // its needle, and not over the menu's counters, which the window dims.
 TEST(Hub, EachWindowShowsTheBalanceOnItsOwnPanel) {
@@ -200,7 +196,7 @@ TEST(Hub, EachWindowShowsTheBalanceOnItsOwnPanel) {
         const Rect area = ScreenRectOf(panel);
         EXPECT_TRUE(area.Contains(balance.Min()) && area.Contains(balance.Max()));
         for (const std::string_view name : neighbours)
-            EXPECT_FALSE(Overlap(balance, ScreenRectOf(*panel.Find(name)))) << name;
+            EXPECT_FALSE(balance.Overlaps(ScreenRectOf(*panel.Find(name)))) << name;
         window->GetObject().SetActive(false);
     }
 }

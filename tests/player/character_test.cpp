@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/controls/scroll_rect.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "platform/audio/audio_controller.h"
 #include "platform/audio/music_source.h"
 #include "platform/controls/control.h"
@@ -179,9 +183,107 @@ TEST(Character, DamageNumbersThatLandTogetherStandApartAndOffThePlayersHealth) {
         }
         for (std::size_t first = 0; first < drawn.size(); ++first) {
             for (std::size_t second = std::max<std::size_t>(first + 1, 2); second < drawn.size(); ++second) {
-                EXPECT_FALSE(Overlap(drawn[first], drawn[second])) << first << " and " << second;
+                EXPECT_FALSE(drawn[first].Overlaps(drawn[second])) << first << " and " << second;
             }
         }
         RunSeconds(1.0f);
     }
+}
+
+// A crowd around the player, near enough for their bars to stand on the line of the player's.
+const std::vector<Vector3> kCrowd{{-1.9f, 0.0f, 0.2f}, {1.9f, 0.0f, -0.2f},  {-1.0f, 0.0f, 1.6f}, {1.1f, 0.0f, 1.7f},
+                                  {0.0f, 0.0f, -1.6f}, {-1.7f, 0.0f, -1.5f}, {1.6f, 0.0f, -1.4f}, {0.2f, 0.0f, 3.0f}};
+
+// A bar as it is drawn, with its number and its shield.
+Rect Drawn(const HealthbarBehaviour& bar) {
+    Rect drawn = OnScreen(RectOf(bar));
+    const std::initializer_list<const Component*> parts{bar.healthText.Get(), bar.shieldImage.Get()};
+    for (const Component* part : parts) {
+        if (!part->GetObject().IsActiveInHierarchy()) continue;
+        const Rect more = OnScreen(RectOf(*part));
+        drawn = Rect::FromCorners(glm::min(drawn.Min(), more.Min()), glm::max(drawn.Max(), more.Max()));
+    }
+    return drawn;
+}
+
+std::vector<Rect> EnemiesBars(int count) {
+    std::vector<Rect> bars;
+    for (int index = 0; index < count; ++index) bars.push_back(Drawn(*Enemy(index).GetHealthbarBehaviour()));
+    return bars;
+}
+
+TEST(Character, ItsBarStandsApartFromTheBarsOfACrowdAroundIt) {
+    StartRange(kCrowd);
+    const HealthbarBehaviour& bar = *Player().GetHealthbarBehaviour();
+    // The player walks through the crowd, and the crowd is pushed about.
+    for (const Vector3 step : {kZero, kRight * 0.4f, kRight * 0.9f, kForward * 0.5f, kRight * -0.7f}) {
+        Player().SetPosition(kStand + step);
+        RunFrames(2);
+        const Rect players = Drawn(bar);
+        const float gap = static_cast<float>(Screen::Size().y) * 0.005f;
+        const Rect kept{players.x - gap, players.y - gap, players.width + 2.0f * gap, players.height + 2.0f * gap};
+        const std::vector<Rect> bars = EnemiesBars(std::ssize(kCrowd));
+        for (std::size_t index = 0; index < bars.size(); ++index) {
+            EXPECT_FALSE(kept.Overlaps(bars[index]))
+                << "enemy " << index << " with the player at " << step.x << ", " << step.z;
+        }
+    }
+}
+
+// Nor the counters and buttons along the top.
+std::vector<Rect> RunInterface() {
+    const UIGame& page = *Scene::FindComponent<UIGame>();
+    std::vector<Rect> pieces;
+    for (const Transform* piece : {page.coinsText->GetTransform().Parent(), &page.scrollRect->GetTransform(),
+                                   &page.pauseButton->GetTransform(), &page.EnergyPanel->GetTransform()}) {
+        if (!piece->GetObject().IsActiveInHierarchy()) continue;
+        const auto corners = RectOf(piece->GetObject()).WorldCorners();
+        pieces.push_back(Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2])));
+    }
+    return pieces;
+}
+
+TEST(Character, DamageNumbersOfACrowdNeitherMeetNorCoverABar) {
+    StartRange(kCrowd);
+    const HealthbarBehaviour& bar = *Player().GetHealthbarBehaviour();
+    std::vector<FloatingTextBaseBehavior*> numbers;
+    const auto hitEveryone = [&numbers](float damage) {
+        for (int index = 0; index < std::ssize(kCrowd); ++index) {
+            const Vector3 over = Enemy(index).Position() + kUp * 2.4f;
+            numbers.push_back(ShowDamageNumber("Hit", damage + static_cast<float>(index), over));
+        }
+        numbers.push_back(ShowDamageNumber("PlayerHit", damage, Player().GetTransform().Position() + kUp * 3.75f));
+    };
+
+    // An enemy shows a number at most every 0.18 s: two bursts that show together, and frames from the stamp to the
+    // end of the first.
+    hitEveryone(13.0f);
+    RunSeconds(0.2f);
+    hitEveryone(22.0f);
+    int shown = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        std::vector<Rect> bars = EnemiesBars(std::ssize(kCrowd));
+        bars.push_back(Drawn(bar));
+        std::ranges::copy(RunInterface(), std::back_inserter(bars));
+        std::vector<Rect> drawn;
+        // A copy that went early may have been handed out again.
+        for (const FloatingTextBaseBehavior* number : std::set(numbers.begin(), numbers.end())) {
+            if (!number || !number->GetObject().IsActiveInHierarchy()) continue;
+            drawn.push_back(OnScreen(RectOf(*number->textRef), number->textRef->TextBounds()));
+        }
+        if (frame == 0) shown = std::ssize(drawn);
+        for (std::size_t first = 0; first < drawn.size(); ++first) {
+            for (std::size_t second = first + 1; second < drawn.size(); ++second) {
+                EXPECT_FALSE(drawn[first].Overlaps(drawn[second]))
+                    << "frame " << frame << " " << first << "," << second << " a " << drawn[first].x << ","
+                    << drawn[first].y << " " << drawn[first].width << "x" << drawn[first].height << " b "
+                    << drawn[second].x << "," << drawn[second].y << " " << drawn[second].width << "x"
+                    << drawn[second].height;
+            }
+            for (const Rect& health : bars) EXPECT_FALSE(drawn[first].Overlaps(health)) << "frame " << frame;
+        }
+    }
+    // Not by giving up: even this crowd leaves room for most of them.
+    EXPECT_GT(shown, std::ssize(numbers) / 2);
 }

@@ -90,8 +90,8 @@ TEST(Chests, TheRewardedOnesOfferKeepsOffThePlayersHealthFromEverySide) {
         Player().SetPosition(chest.GetTransform().Position() + side);
         RunSeconds(1.0f);
         const Rect button = OnScreen(RectOf(*chest.rvButton));
-        EXPECT_FALSE(Overlap(button, OnScreen(RectOf(bar))));
-        EXPECT_FALSE(Overlap(button, OnScreen(RectOf(*bar.healthText))));
+        EXPECT_FALSE(button.Overlaps(OnScreen(RectOf(bar))));
+        EXPECT_FALSE(button.Overlaps(OnScreen(RectOf(*bar.healthText))));
     }
     TapAt(Camera::Main()->WorldToScreenPoint(chest.rvButton->GetTransform().Position()));
     Drive::Driver().Run("tap \"GET REWARD\" \n wait 1");

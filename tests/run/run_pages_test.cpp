@@ -4,15 +4,23 @@
 #include "economy/currencies/currency_controller.h"
 #include "economy/energy/energy_manager.h"
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/canvas/text/text.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "platform/audio/audio_controller.h"
 #include "platform/audio/music_source.h"
+#include "platform/controls/control.h"
+#include "platform/controls/joystick.h"
 #include "player/character_behaviour.h"
+#include "player/common/healthbar_behaviour.h"
 #include "player/weapons/weapons_controller.h"
 #include "run/game_controller.h"
+#include "run/levels/level_controller.h"
+#include "run/levels/levels_database.h"
 #include "run/pages/dropped_card_panel.h"
 #include "run/pages/reward_system.h"
 #include "run/pages/ui_complete.h"
@@ -22,6 +30,7 @@
 #include "support/frames.h"
 #include "support/level_fixture.h"
 #include "support/log_capture.h"
+#include "support/on_screen.h"
 #include "ui/hints/tutorial_manager.h"
 #include "ui/pages/ui_controller.h"
 
@@ -79,6 +88,78 @@ TEST(UIGame, MarkersFillTwoRowsAndTheIndexWrapsRound) {
 
     page.InitRoomsUI(std::vector<RoomData>(2));
     EXPECT_EQ(page.roomsHolder1->ChildCount(), 0);
+}
+
+// The three shapes of phone screen: tall, taller and wide. A level is started once in a test's process.
+class UIGameAtEveryShape : public testing::TestWithParam<Vector2Int> {
+protected:
+    void SetUp() override { Screen::SetSize(GetParam().x, GetParam().y); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, UIGameAtEveryShape,
+                         testing::Values(Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(720, 960)));
+
+// Each level's markers stand in one line along the top, whole, apart, and clear of the counter and the pause button:
+// those of the longest level that ships.
+TEST_P(UIGameAtEveryShape, TheMarkersOfTheLongestLevelStandInOneLine) {
+    std::size_t most = 0;
+    {
+        StartMenu();
+        const LevelsDatabase& levels = LevelController::GetLevelsDatabase();
+        for (int world = 0; world < levels.GetWorldsAmount(); ++world) {
+            for (const auto& level : levels.GetWorld(world).levels) most = std::max(most, level->rooms.size());
+        }
+    }
+    ASSERT_GE(most, 6u);
+    StartLevel(std::vector(most, QuietRoom()));
+    const UIGame& page = *UIController::GetPage<UIGame>();
+    RunFrames(2);
+
+    const auto onScreen = [](const Transform& piece) {
+        const auto corners = RectOf(piece.GetObject()).WorldCorners();
+        return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
+    };
+    std::vector<Rect> markers;
+    for (const RectTransform* row : {page.roomsHolder.Get(), page.roomsHolder1.Get()}) {
+        for (const Transform* marker : row->Children()) markers.push_back(onScreen(*marker));
+    }
+    ASSERT_EQ(markers.size(), most);
+    const Rect whole = Rect::FromCorners(Vector2(0.0f), Vector2(GetParam()));
+    const std::vector<Rect> neighbours{onScreen(*page.coinsText->GetTransform().Parent()),
+                                       onScreen(page.pauseButton->GetTransform())};
+    for (std::size_t index = 0; index < markers.size(); ++index) {
+        const Rect& marker = markers[index];
+        EXPECT_NEAR(marker.Center().y, markers[0].Center().y, 1.0f) << index;
+        EXPECT_TRUE(whole.Contains(marker.Min()) && whole.Contains(marker.Max())) << index;
+        if (index > 0) {
+            EXPECT_GE(marker.x, markers[index - 1].Max().x - 0.5f) << index;
+        }
+        for (const Rect& neighbour : neighbours) EXPECT_FALSE(marker.Overlaps(neighbour)) << index;
+    }
+}
+
+// Through the whole of its figure, the hint's ring and hand stay off the player and its health bar.
+TEST_P(UIGameAtEveryShape, TheFirstMoveHintLeavesThePlayerInSight) {
+    Control::ChangeInputType(InputType::UIJoystick);
+    StartLevel({QuietRoom()});
+    const Joystick& joystick = *UIController::GetPage<UIGame>()->GetJoystick();
+    ASSERT_TRUE(joystick.tutorialPointer->IsActiveInHierarchy());
+
+    const Camera& camera = *Camera::Main();
+    const Vector3 feet = Player().GetTransform().Position();
+    Rect player = OnScreen(RectOf(*Player().GetHealthbarBehaviour()));
+    for (const Vector3 point : {feet + kRight * 0.5f, feet - kRight * 0.5f, feet + kUp * 2.0f}) {
+        const Vector2 seen(camera.WorldToScreenPoint(point));
+        player = Rect::FromCorners(glm::min(player.Min(), seen), glm::max(player.Max(), seen));
+    }
+    const Image* hand = joystick.tutorialPointer->GetTransform().Child(0).GetComponent<Image>();
+    for (int frame = 0; frame < 56; ++frame) {
+        RunFrames(3);  // the hand's whole figure
+        for (const Image* piece : {static_cast<const Image*>(joystick.backgroundImage.Get()), hand}) {
+            const auto corners = RectOf(*piece).WorldCorners();
+            EXPECT_FALSE(Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2])).Overlaps(player)) << frame;
+        }
+    }
 }
 
 TEST(UIGame, AQuickSecondPauseKeepsItsMenuAndExitIsFinal) {

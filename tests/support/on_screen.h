@@ -23,7 +23,3 @@ inline Rect OnScreen(const RectTransform& rect, Rect local) {
 inline Rect OnScreen(const RectTransform& rect) {
     return OnScreen(rect, rect.GetRect());
 }
-
-inline bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
-}

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/scene/scene.h"
+#include "run/tutorial/move_hint_placement.h"
 
 using namespace Corvane;
 
@@ -12,11 +13,10 @@ constexpr float kKnobSize = 140.0f;
 constexpr Vector2 kRingRest{0.5f, 0.17f};  // as a fraction of the touch area
 constexpr float kBadgeSize = 72.0f;
 
-Object& BuildTutorialHand(const Image& ring) {
-    // The clip moves the box, whose middle is the fingertip.
+// The clip moves the box, whose middle is the fingertip.
+Image& BuildTutorialHand(const Image& ring) {
     const RectTransform& hand = kit::Box(ring, "Tutorial Hand", at::Sized(0, 0));
-    kit::Icon(hand, "icons/hand", at::Center(22, -84, 200, 200));
-    return hand.GetObject();
+    return kit::Icon(hand, "icons/hand", at::Center(22, -84, 200, 200));
 }
 
 }  // namespace
@@ -36,8 +36,12 @@ Joystick& BuildJoystick(kit::Parent parent) {
     joystick.handleRange = 0.7f;
     joystick.deadZone = 0.05f;
     joystick.useTutorial = true;
-    joystick.tutorialPointer = BuildTutorialHand(ring);
+    Image& hand = BuildTutorialHand(ring);
+    joystick.tutorialPointer = hand.GetTransform().Parent()->GetObject();
     area.GetObject().AddComponent<Animation>("controls/joystickHint");
+    auto& placement = area.GetObject().AddComponent<Brakkan::MoveHintPlacement>();
+    placement.joystick = joystick;
+    placement.hand = hand;
     return joystick;
 }
 

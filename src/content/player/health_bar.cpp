@@ -12,6 +12,7 @@ constexpr float kBossEnlargement = 1.4f;
 constexpr Vector2 kPlayerBarSize{230.0f, 46.0f};
 constexpr Vector2 kEnemyBarSize{190.0f, 36.0f};
 constexpr float kWall = 7.0f;
+constexpr float kRim = 6.0f;
 
 Image& AddFill(const Image& frame, std::string name, Color color) {
     Image& fill = kit::Named(std::move(name), kit::Picture(frame, "ui/chip_plain", at::Fill(kWall), color));
@@ -43,6 +44,8 @@ HealthbarBehaviour& BuildHealthBar(Transform& owner, HealthBarStyle style, Vecto
     bar.standartShieldColor = kit::kRed;
     bar.specialShieldColor = kit::kViolet;
 
+    // A light rim sets the player's bar apart from the enemies' around it.
+    if (isPlayer) kit::Named("Rim", kit::Picture(root, "ui/chip_plain", at::Fill(-kRim), kit::kCream));
     const Image& frame = kit::Picture(root, "ui/chip_plain", at::Fill(), kit::kInk);
     bar.maskFillImage = AddFill(frame, "Lost", kit::kCream);
     bar.healthFillImage = AddFill(frame, "Health", bar.standartHealthbarColor);

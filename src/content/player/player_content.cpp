@@ -15,6 +15,7 @@
 #include "player/body/characterlook.h"
 #include "player/character_behaviour.h"
 #include "player/characters/pedestal_behavior.h"
+#include "player/common/damage_numbers.h"
 #include "player/common/physics_helper.h"
 #include "player/common/ring_effect_controller.h"
 #include "run/drops/drop_behaviors.h"
@@ -184,6 +185,7 @@ void RegisterPlayerTemplates() {
 
 void AddPlayerEffects(Object& object) {
     object.AddComponent<FootstepParticlePool>().footstepPrefab = Effects::Template("Footstep");
+    object.AddComponent<DamageNumbers>();
 
     auto& rings = object.AddComponent<RingEffectController>();
     rings.ringEffectPrefab = GroundMarking("player/ring_effect");

@@ -14,7 +14,11 @@ namespace run_pages {
 namespace {
 
 constexpr float kMarkerSize = 76.0f;
-constexpr float kTopLine = 92.0f;  // the middle of the counter, the first markers and the pause button
+constexpr float kTopLine = 92.0f;  // the middle of the counter, the markers and the pause button
+// The line of markers stands in the middle of the room between the counter, whose right edge is 310 from the left,
+// and the pause button, whose left edge is 154 from the right; it holds seven markers with a margin on either side.
+constexpr float kRowMiddle = 78.0f;  // right of the page's middle
+constexpr float kRowWidth = 560.0f;
 
 Object& BuildRoomMarker(Transform* parent) {
     Image& marker = kit::Picture(parent, "ui/circle", at::Sized(kMarkerSize, kMarkerSize), kit::kPanel);
@@ -25,15 +29,18 @@ Object& BuildRoomMarker(Transform* parent) {
     return marker.GetObject();
 }
 
+// The markers stand in one line between the counter and the pause button, the second holder's after the first's, and
+// the line holds the longest level's.
 void AddRoomMarkers(UIGame& page, kit::Parent parent) {
-    RectTransform& view = kit::Box(parent, "Rooms", at::Top(40.0f, kTopLine + 36.0f, 420.0f, 148.0f));
-    RectTransform& strip = kit::Box(view, "Strip");
-    page.roomsHolder = RectOf(kit::Row(strip, 0.0f, at::TopBand(38.0f, kMarkerSize)));
-    page.roomsHolder1 = RectOf(kit::Row(strip, 0.0f, at::TopBand(110.0f, kMarkerSize)));
+    RectTransform& view = kit::Box(parent, "Rooms", at::Top(kRowMiddle, kTopLine, kRowWidth, kMarkerSize));
+    HorizontalLayoutGroup& strip = kit::Row(view, 0.0f, at::Fill());
+    strip.controlChildWidth = true;
+    page.roomsHolder = RectOf(kit::Row(strip, 0.0f, at::Sized(0.0f, kMarkerSize)));
+    page.roomsHolder1 = RectOf(kit::Row(strip, 0.0f, at::Sized(0.0f, kMarkerSize)));
     page.roomIndicatorUIPrefab = ObjectTemplate("Room Marker", &BuildRoomMarker);
 
     page.scrollRect = view.GetObject().AddComponent<ScrollRect>();
-    page.scrollRect->content = strip;
+    page.scrollRect->content = RectOf(strip);
     page.scrollRect->vertical = false;
 }
 

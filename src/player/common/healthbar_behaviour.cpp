@@ -5,8 +5,10 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/text/text.h"
+#include "player/character_behaviour.h"
 #include "player/common/face_camera.h"
 #include "player/common/hit_feedback.h"
+#include "player/common/screen_rects.h"
 #include "tween/cases/image_tween_cases.h"
 #include "tween/cases/ui_tween_cases.h"
 
@@ -47,6 +49,33 @@ void HealthbarBehaviour::FollowUpdate() {
 
     healthBarTransform->SetPosition(parentTransform->Position() + defaultOffset);
     FaceCamera(*healthBarTransform);
+    StandClearOfPlayersBar();
+}
+
+// Side by side on one line, the player's bar and an enemy's would read as one long bar, so an enemy's steps up or
+// down out of its way, by as little as keeps them apart. It keeps its side while it is in the way, so that it does
+// not jump from one side to the other as the figures pass.
+void HealthbarBehaviour::StandClearOfPlayersBar() {
+    const CharacterBehaviour* character = CharacterBehaviour::GetBehaviour();
+    const HealthbarBehaviour* playersBar = character ? character->GetHealthbarBehaviour() : nullptr;
+    const Camera* camera = Camera::Main();
+    if (!playersBar || playersBar == this || !camera) return;
+
+    const std::optional<Rect> player = ScreenRectOf(*camera, *playersBar);
+    const std::optional<Rect> own = ScreenRectOf(*camera, *this);
+    const Rect kept = player ? Grown(*player, ReadingGap()) : Rect{};
+    if (!player || !own || !own->Overlaps(kept)) {
+        clearingSide = 0;
+        return;
+    }
+
+    if (clearingSide == 0) clearingSide = own->Center().y >= player->Center().y ? 1 : -1;
+    const float pixels = clearingSide > 0 ? kept.Max().y - own->y : kept.y - own->Max().y;
+    const Vector3 position = healthBarTransform->Position();
+    const Vector3 up = camera->GetTransform().Up();
+    const float pixelsPerUnit = camera->WorldToScreenPoint(position + up).y - camera->WorldToScreenPoint(position).y;
+    if (std::abs(pixelsPerUnit) < 1.0f) return;
+    healthBarTransform->SetPosition(position + up * (pixels / pixelsPerUnit));
 }
 
 void HealthbarBehaviour::RedrawHealth() {

@@ -33,6 +33,7 @@ public:
     void Init(Ref<Transform> parent, Ref<IHealth> health, bool isAlwaysShown, Vector3 offset, int ownerLevel = kNoLevel,
               bool isSpecial = false);
 
+    // Over its owner, facing the camera; an enemy's also keeps off the player's bar.
     void FollowUpdate();
     void RedrawHealth();
     void OnHealthChanged();
@@ -49,6 +50,7 @@ private:
     float HealthShare() const;
     void ShowHealthNumber();
     void FadePanel(bool isShown);
+    void StandClearOfPlayersBar();
 
     Ref<IHealth> targetHealth;
     Ref<Transform> parentTransform;
@@ -58,6 +60,7 @@ private:
     bool isPanelActive = false;
     bool isDisabled = false;
     int level = kNoLevel;
+    int clearingSide = 0;  // 1 above the player's bar, -1 below, 0 where it was put
     TweenHandle maskTweenCase;
     TweenHandle panelTweenCase;
 };

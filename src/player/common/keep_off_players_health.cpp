@@ -5,7 +5,9 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_time.h"
-#include "player/common/view_box.h"
+#include "player/character_behaviour.h"
+#include "player/common/healthbar_behaviour.h"
+#include "player/common/screen_rects.h"
 
 namespace Corvane::Brakkan {
 namespace {
@@ -29,24 +31,26 @@ void KeepOffPlayersHealth::OnLateFrame() {
 Vector2 KeepOffPlayersHealth::ClearingShift() const {
     const Camera* camera = Camera::Main();
     const Transform* canvas = GetTransform().Parent();
-    if (!camera || !canvas) return Vector2(0.0f);
-    const Transform& view = camera->GetTransform();
-    const std::vector<ViewBox> health = PlayersHealthInView(view);
-    if (health.empty()) return Vector2(0.0f);
+    const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+    const HealthbarBehaviour* bar = player ? player->GetHealthbarBehaviour() : nullptr;
+    if (!camera || !canvas || !bar) return Vector2(0.0f);
+    const std::optional<Rect> health = ScreenRectOf(*camera, *bar);
+    if (!health) return Vector2(0.0f);
+    const Rect kept = Grown(*health, ReadingGap());
 
-    // The canvas faces the camera, so its axes are the view's, in its own units.
+    // The canvas faces the camera; a shift is along its axes, in its own units.
     const RectTransform& rect = RectOf(*this);
     const float unit = canvas->LocalScale().x;
-    ViewBox restBox = BoxAt(view, GetTransform().Position(), rect.GetRect().Size() * unit);
-    restBox.centre -= (rect.AnchoredPosition() - restPosition) * unit;
-    const float away = restBox.centre.x >= health.front().centre.x ? 1.0f : -1.0f;
+    const auto moved = [canvas, unit](Vector2 shift) {
+        return glm::translate(Matrix4(1.0f), canvas->TransformDirection(Vector3(shift, 0.0f)) * unit);
+    };
+    const Matrix4 atRest = moved(restPosition - rect.AnchoredPosition()) * rect.LocalToWorld();
+    const float away = ScreenRectOf(*camera, atRest, rect.GetRect()).Center().x >= health->Center().x ? 1.0f : -1.0f;
 
     for (int step = 0; step <= kMostSteps; ++step) {
         const float shift = kStep * static_cast<float>(step);
         for (const Vector2 move : {Vector2(0.0f, shift), Vector2(away * shift, 0.0f)}) {
-            ViewBox box = restBox;
-            box.centre += move * unit;
-            if (box.IsClearOf(health)) return move;
+            if (!ScreenRectOf(*camera, moved(move) * atRest, rect.GetRect()).Overlaps(kept)) return move;
         }
     }
     return Vector2(0.0f);

@@ -13,9 +13,15 @@ constexpr float kSkew = 18.0f;
 
 }  // namespace
 
+Quaternion StampedText::SettledRotation() {
+    return Euler(kPitch, 0.0f, 0.0f);
+}
+
 void StampedText::Stamp(float startScale) {
-    GetTransform().SetLocalScale(defaultScale * startScale);
-    GetTransform().SetLocalRotation(Euler(kPitch, 0.0f, Random::Value() >= 0.5f ? kSkew : -kSkew));
+    stampedScale = defaultScale * startScale;
+    stampedRotation = Euler(kPitch, 0.0f, Random::Value() >= 0.5f ? kSkew : -kSkew);
+    GetTransform().SetLocalScale(stampedScale);
+    GetTransform().SetLocalRotation(stampedRotation);
 
     tweenCaseCollection = {};
     tweenCaseCollection += Tween::DelayedCall(delay, {this, &StampedText::Settle});
@@ -23,7 +29,7 @@ void StampedText::Stamp(float startScale) {
 
 void StampedText::Settle() {
     tweenCaseCollection +=
-        DOLocalRotate(this, Euler(kPitch, 0.0f, 0.0f), time).SetEasing(easing).OnComplete({this, &StampedText::Linger});
+        DOLocalRotate(this, SettledRotation(), time).SetEasing(easing).OnComplete({this, &StampedText::Linger});
     tweenCaseCollection += DOScale(this, defaultScale, scaleTime).SetEasing(scaleEasing);
 }
 

@@ -16,6 +16,11 @@ public:
     float scaleTime = 0.0f;  // to shrink
     Ease::Type scaleEasing = Ease::Type::Linear;
 
+    // The two local poses between which it moves: as it is stamped on, and once it has settled at its default scale.
+    Quaternion StampedRotation() const { return stampedRotation; }
+    Vector3 StampedScale() const { return stampedScale; }
+    static Quaternion SettledRotation();
+
 protected:
     void Stamp(float startScale);
 
@@ -26,6 +31,9 @@ private:
 
     void Settle();
     void Linger();
+
+    Quaternion stampedRotation = kNoRotation;
+    Vector3 stampedScale = kOne;
 };
 
 class FloatingTextHitBehavior : public StampedText {

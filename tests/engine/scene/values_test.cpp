@@ -23,6 +23,17 @@ TEST(Maths, ConversionsToIntSaturate) {
     EXPECT_EQ(SaturatingSubtract(-2, std::numeric_limits<int>::max()), std::numeric_limits<int>::min());
 }
 
+TEST(Maths, RectanglesOverlapOnlyWhereTheyShareArea) {
+    const Rect square{0.0f, 0.0f, 10.0f, 10.0f};
+    for (const auto& [other, overlaps] :
+         {std::pair{Rect{5.0f, 5.0f, 10.0f, 10.0f}, true}, std::pair{Rect{2.0f, 2.0f, 1.0f, 1.0f}, true},  // inside
+          std::pair{Rect{10.0f, 0.0f, 5.0f, 10.0f}, false},  // edge to edge
+          std::pair{Rect{0.0f, -4.0f, 10.0f, 4.0f}, false}, std::pair{Rect{9.0f, 12.0f, 4.0f, 4.0f}, false}}) {
+        EXPECT_EQ(square.Overlaps(other), overlaps) << other.x << " " << other.y;
+        EXPECT_EQ(other.Overlaps(square), overlaps) << other.x << " " << other.y;
+    }
+}
+
 TEST(RandomNumbers, WholeDrawsExcludeTheUpperBound) {
     std::map<int, int> counts;
     for (int draw = 0; draw < 300; ++draw) ++counts[Random::Range(3, 6)];

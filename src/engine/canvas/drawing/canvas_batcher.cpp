@@ -30,10 +30,6 @@ constexpr float kLargeShare = 0.1f;
 std::array<ShaderProgram, 4> programs{ShaderProgram("canvas"), ShaderProgram("canvas", {"GREY"}),
                                       ShaderProgram("canvas", {"PLAIN"}), ShaderProgram("canvas", {"GLYPH"})};
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 Color Greyed(Color color) {
     const float brightness = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     return {brightness, brightness, brightness, color.a};
@@ -95,7 +91,7 @@ std::optional<CanvasBatcher::Footprint> CanvasBatcher::Locate(const Rect& bounds
     }
     footprint.area = Rect::FromCorners(glm::min(glm::min(pixels[0], pixels[1]), glm::min(pixels[2], pixels[3])),
                                        glm::max(glm::max(pixels[0], pixels[1]), glm::max(pixels[2], pixels[3])));
-    if (!Overlap(footprint.area, Rect::FromCorners({}, Screen::Size()))) return std::nullopt;
+    if (!footprint.area.Overlaps(Rect::FromCorners({}, Screen::Size()))) return std::nullopt;
     footprint.pixelsPerUnit =
         std::max(Distance(pixels[0], pixels[1]) / bounds.width, Distance(pixels[0], pixels[2]) / bounds.height);
     return footprint;
@@ -144,7 +140,7 @@ CanvasBatcher::Batch& CanvasBatcher::BatchFor(Shader shader, const Texture* text
             if (batch.areas.back() != area) batch.areas.push_back(area);
             return batch;
         }
-        if (std::ranges::any_of(batch.areas, [&](const Rect& other) { return Overlap(area, other); })) break;
+        if (std::ranges::any_of(batch.areas, [&](const Rect& other) { return area.Overlaps(other); })) break;
     }
 
     if (batchCount == batches.size()) batches.emplace_back();
