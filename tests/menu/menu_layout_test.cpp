@@ -109,7 +109,7 @@ TEST(CityComplete, ShowsTheWholeCityWithNothingBeforeIt) {
             const Rect place = OnScreen(*building.behaviour->GetComponent<MeshRenderer>());
             EXPECT_GT(place.y, panelTop) << building.Name();
             for (const Renderer* model : before) {
-                EXPECT_FALSE(Overlap(OnScreen(*model), place)) << model->ObjectName() << " before " << building.Name();
+                EXPECT_FALSE(OnScreen(*model).Overlaps(place)) << model->ObjectName() << " before " << building.Name();
             }
         }
     }
@@ -137,7 +137,7 @@ TEST(ScreenEdges, KeepCloseButtonsAndBadgesOffTheEdges) {
             RectTransform& close = RectOf(*window->GetTransform().Find("Close"));
             EXPECT_GE(EdgeDistance(close), 47.5f) << window->ObjectName();
             for (const Transform* piece : window->GetTransform().Find("Ribbon")->Children()) {
-                EXPECT_FALSE(Overlap(OnCanvas(close), OnCanvas(RectOf(piece->GetObject())))) << window->ObjectName();
+                EXPECT_FALSE(OnCanvas(close).Overlaps(OnCanvas(RectOf(piece->GetObject())))) << window->ObjectName();
             }
             window->GetObject().SetActive(false);
         }
