@@ -29,6 +29,9 @@ namespace {
 
 constexpr float kFloorStep = 1.0f;      // units between the places that the player is put on
 constexpr float kNearEnough = 0.0001f;  // of the screen's height: the view is found by a search that stops there
+// Units behind the player from which the room must be seen wall to wall: an enemy that closes in from behind stays in
+// view, while one that the player has walked well past may drop off the bottom corners.
+constexpr float kSeenBehind = 3.0f;
 
 // The floor of the room: a unit square scaled to the room's width and length, its near end at z = 0.
 struct Floor {
@@ -108,15 +111,14 @@ protected:
                 if (count++ == 0) first = fmt::format("{}, with the player at {:.1f}, {:.1f}", what, place.x, place.z);
             };
             // The walls' inner faces along the floor, from a little behind the player to the far end.
-            for (float z = std::max(place.z - framing.wallsBehind, 0.0f); z <= floor.length; z += kFloorStep) {
+            for (float z = std::max(place.z - kSeenBehind, 0.0f); z <= floor.length; z += kFloorStep) {
                 for (const float x : {-floor.halfWidth, floor.halfWidth}) {
                     const Vector3 seen = camera.WorldToViewportPoint({x, 0.0f, z});
                     if (seen.x < 0.0f || seen.x > 1.0f) fault("wall", fmt::format("the wall at {}, {} is off", x, z));
                 }
             }
-            // An enemy that the player has walked well past may drop off the bottom corners.
             for (const auto& [at, bar] : bars) {
-                if (at.z < place.z - framing.wallsBehind) continue;
+                if (at.z < place.z - kSeenBehind) continue;
                 for (const Rect& part : BarOnScreen(*bar, at)) {
                     if (IsInside(part, screen)) continue;
                     fault("bar", fmt::format("the bar over {:.1f}, {:.1f} is cut, at {:.0f}, {:.0f} to {:.0f}, {:.0f}",
