@@ -42,47 +42,55 @@ float LeastShift(float most, Test isLowEnough) {
 
 RoomFraming::View RoomFraming::ViewFor(const Room& room, Vector3 target, Quaternion rotation, float widening,
                                        float aspect) const {
-    const auto eyeAt = [&](float shift) { return target + followOffset + kForward * shift; };
-    const auto tangentAt = [&](Vector3 point, float shift) { return Tangent(point, eyeAt(shift), rotation); };
-    const auto toDegrees = [](float halfTangent) { return glm::degrees(2.0f * std::atan(halfTangent)); };
+    const Vector3 axis = rotation * kForward;
+    // The camera's place, looking `shift` units further ahead and pulled `pull` units back along its axis.
+    const auto eyeAt = [&](float shift, float pull) { return target + followOffset + kForward * shift - axis * pull; };
+    const auto tangentAt = [&](Vector3 point, float shift, float pull) {
+        return Tangent(point, eyeAt(shift, pull), rotation);
+    };
+    const auto halfTangent = [](float degrees) { return std::tan(glm::radians(degrees) * 0.5f); };
     // How far ahead of the camera the nearest part of the walls that must be seen stands: their tops, a little behind
     // the player. Further on, the screen is wider.
-    const auto wallDepth = [&](float shift) {
+    const auto wallDepth = [&](float shift, float pull) {
         const Vector3 nearest(target.x, wallHeight, target.z - wallsBehind);
-        return glm::dot(nearest - eyeAt(shift), rotation * kForward);
+        return glm::dot(nearest - eyeAt(shift, pull), axis);
     };
-    // The field of view that fits the room's width between the screen's sides; the screen's own shape widens the view
-    // by `widening` and makes it `aspect` times as wide as it is high.
+    // How far the view must be pulled back to fit the room's width between the screen's sides; the screen's own shape
+    // widens the view by `widening` and makes it `aspect` times as wide as it is high.
     const float halfWidth = room.width > 0.0f ? room.width * 0.5f + wallMargin : 0.0f;
-    const auto wallsFit = [&](float shift) { return toDegrees(halfWidth / (wallDepth(shift) * widening * aspect)); };
+    const auto pullFor = [&](float shift, float view) {
+        const float across = halfTangent(view) * widening * aspect;
+        return std::max(halfWidth / across - wallDepth(shift, 0.0f), 0.0f);
+    };
 
-    // Looking further ahead lowers everything on the screen.
+    // Looking further ahead lowers everything on the screen, and so does pulling back.
     const float clear = (1.0f - 2.0f * topBand) * widening;
-    const float highest = std::tan(glm::radians(fieldOfView) * 0.5f) * clear;
+    const float highest = halfTangent(fieldOfView) * clear;
     float shift = 0.0f;
     float view = fieldOfView;
+    float pull = pullFor(shift, view);
     if (room.gate) {
-        shift = LeastShift(furthestLookAhead, [&](float s) { return tangentAt(*room.gate, s) <= highest; });
-        view = std::max(view, toDegrees(tangentAt(*room.gate, shift) / clear));
+        shift = LeastShift(furthestLookAhead, [&](float s) { return tangentAt(*room.gate, s, pull) <= highest; });
+        const float halfView = std::atan(tangentAt(*room.gate, shift, pull) / clear);
+        view = std::clamp(glm::degrees(2.0f * halfView), fieldOfView, widestFieldOfView);
     }
-    view = std::min(std::max(view, wallsFit(shift)), widestFieldOfView);
     if (room.start) {
-        const float lowest = -std::tan(glm::radians(view) * 0.5f) * widening;
-        shift = std::max(shift,
-                         LeastShift(furthestLookAhead, [&](float s) { return tangentAt(*room.start, s) <= lowest; }));
-        // Looking further ahead brings the walls nearer, which then take more of the screen's width.
-        view = std::min(std::max(view, wallsFit(shift)), widestFieldOfView);
+        const float lowest = -halfTangent(view) * widening;
+        shift = std::max(
+            shift, LeastShift(furthestLookAhead, [&](float s) { return tangentAt(*room.start, s, pull) <= lowest; }));
     }
+    // Looking further ahead brings the walls nearer. Pulling back further only lowers the gate.
+    pull = std::max(pull, pullFor(shift, view));
 
     // Sideways, the view follows the player while both walls stay on the screen, and stands in the middle of a room
     // that it only just fits.
     float across = target.x;
     if (halfWidth > 0.0f) {
-        const float seen = std::tan(glm::radians(view) * 0.5f) * widening * aspect * wallDepth(shift);
+        const float seen = halfTangent(view) * widening * aspect * wallDepth(shift, pull);
         const float slack = std::max(seen - halfWidth, 0.0f);
         across = std::clamp(target.x, -slack, slack);
     }
-    return {followOffset + kForward * shift + kRight * (across - target.x), view};
+    return {followOffset + kForward * shift - axis * pull + kRight * (across - target.x), view};
 }
 
 void RoomFraming::OnFrame() {

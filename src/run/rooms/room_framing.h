@@ -7,8 +7,8 @@
 namespace Corvane::LevelSystem {
 
 // Frames the room. The gameplay view follows the player sideways only as far as both side walls stay on the screen,
-// from a little behind the player to the far end, and widens where the room is wider than the screen, so that a figure
-// standing by either wall is seen with its bar.
+// from a little behind the player to the far end, and is pulled back where the room is wider than the screen, so that
+// a figure standing by either wall is seen with its bar.
 // While the gate would stand under the counters along the top of the screen, and with it the enemies that wait in
 // front of it, the view looks further ahead and, when that is not enough, widens; and while it shows floor behind the
 // start of the room, it looks further ahead too. It comes back to its own offset and field of view as the player walks
@@ -38,7 +38,8 @@ public:
     };
     // The view, for a camera that follows `target` turned by `rotation` on a screen of `aspect` (width over height)
     // whose shape widens the view by `widening`, that keeps both side walls of `room` on the screen, puts its gate no
-    // higher than `topBand` from the top of the screen and, as far as it may, its start at the bottom edge.
+    // higher than `topBand` from the top of the screen and, as far as it may, its start at the bottom edge. Its
+    // offset is pulled back along the view's axis for a wide room.
     View ViewFor(const Room& room, Vector3 target, Quaternion rotation, float widening, float aspect) const;
 
     void OnFrame() override;

@@ -187,8 +187,8 @@ TEST_F(CameraRigTest, TheViewFollowsThePlayerSidewaysOnlyWhileBothWallsStayOnThe
     for (const Vector2Int shape : {Vector2Int(1080, 1920), Vector2Int(1080, 2520), Vector2Int(1440, 1920)}) {
         const ScreenOf screen(shape.x, shape.y);
         const auto [left, right] = walls();
-        // Widened, and no further than it must be.
-        EXPECT_GT(gameplay->CameraData().fieldOfView, framing.fieldOfView);
+        // Pulled back, and no further than it must be.
+        EXPECT_GT(Length(gameplay->CameraData().followOffset), Length(framing.followOffset) + 1.0f);
         EXPECT_NEAR(left, 0.0f, 0.001f);
         EXPECT_NEAR(right, 1.0f, 0.001f);
     }
