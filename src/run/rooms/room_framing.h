@@ -8,11 +8,10 @@ namespace Corvane::LevelSystem {
 
 // Frames the room. The gameplay view follows the player sideways only as far as both side walls stay on the screen,
 // from a little behind the player to the far end, and is pulled back where the room is wider than the screen, so that
-// a figure standing by either wall is seen with its bar.
-// While the gate would stand under the counters along the top of the screen, and with it the enemies that wait in
-// front of it, the view looks further ahead and, when that is not enough, widens; and while it shows floor behind the
-// start of the room, it looks further ahead too. It comes back to its own offset and field of view as the player walks
-// into the room.
+// a figure standing by either wall is seen with its bar. While the gate would stand under the counters along the top of
+// the screen, and with it the enemies that wait in front of it, the view looks further ahead and, when that is not
+// enough, widens; and while it shows floor behind the start of the room, it looks further ahead too. It comes back to
+// its own offset and field of view as the player walks into the room.
 class RoomFraming : public Component {
 public:
     Vector3 followOffset = kZero;     // the view's own
