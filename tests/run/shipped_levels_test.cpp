@@ -9,7 +9,6 @@
 #include "player/weapons/weapons_controller.h"
 #include "run/balance/balance_controller.h"
 #include "run/game_controller.h"
-#include "run/levels/level_save.h"
 #include "run/rooms/active_room.h"
 #include "run/rooms/exit_point_behaviour.h"
 #include "support/frames.h"
@@ -39,14 +38,6 @@ void DisarmBosses(LevelData& level) {
     for (RoomData& room : level.rooms) {
         for (EnemyEntityData& enemy : room.enemyEntities) enemy.EnemyType = EnemyType::Pistol;
     }
-}
-
-void EnterLevel(int worldIndex, int levelIndex) {
-    LevelSave::Get().WorldIndex = worldIndex;
-    LevelSave::Get().LevelIndex = levelIndex;
-    Scene::Load("Game");
-    RunFrames();
-    ASSERT_TRUE(RunUntil(&GameController::IsGameActive));
 }
 
 class ShippedLevels : public testing::TestWithParam<int> {};

@@ -47,9 +47,12 @@ void StartLevel(const std::vector<RoomMap>& rooms, const TestLevel& level) {
     WorldData& world = LevelController::GetLevelsDatabase().GetWorld(level.worldIndex);
     drawn.Init(world);
     *world.levels.at(level.levelIndex) = std::move(drawn);
-    LevelSave::Get().WorldIndex = level.worldIndex;
-    LevelSave::Get().LevelIndex = level.levelIndex;
+    EnterLevel(level.worldIndex, level.levelIndex);
+}
 
+void EnterLevel(int worldIndex, int levelIndex) {
+    LevelSave::Get().WorldIndex = worldIndex;
+    LevelSave::Get().LevelIndex = levelIndex;
     Scene::Load("Game");
     RunFrames();
     Await(&GameController::IsGameActive, "the level");

@@ -29,6 +29,8 @@ struct TestLevel {
 void StartMenu();
 // Returns when the first room can be walked and its enemies are awake.
 void StartLevel(const std::vector<RoomMap>& rooms, const TestLevel& level = {});
+// Returns when the first room of a shipped level can be walked and its enemies are awake.
+void EnterLevel(int worldIndex, int levelIndex);
 // Reads such a level without playing it. It throws a RecordError for one that the game refuses.
 Corvane::LevelSystem::LevelData ReadTestLevel(const std::vector<RoomMap>& rooms, const TestLevel& level = {});
 

@@ -16,8 +16,11 @@ struct FramingSettings {
     float topBand = 0.0f;
     float gateHeight = 0.0f;
     float behindSpawn = 0.0f;
+    float wallHeight = 0.0f;
+    float wallMargin = 0.0f;
+    float wallsBehind = 0.0f;
 
-    FIELDS(furthestLookAhead, widestFieldOfView, topBand, gateHeight, behindSpawn)
+    FIELDS(furthestLookAhead, widestFieldOfView, topBand, gateHeight, behindSpawn, wallHeight, wallMargin, wallsBehind)
 };
 
 struct CameraRigSettings {
@@ -68,5 +71,8 @@ CameraController& BuildCameraRig() {
     framing.topBand = settings.framing.topBand;
     framing.gateHeight = settings.framing.gateHeight;
     framing.behindSpawn = settings.framing.behindSpawn;
+    framing.wallHeight = settings.framing.wallHeight;
+    framing.wallMargin = settings.framing.wallMargin;
+    framing.wallsBehind = settings.framing.wallsBehind;
     return controller;
 }

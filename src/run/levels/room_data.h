@@ -58,12 +58,14 @@ struct CustomObjectData : EntityPose {
 // Everything that one room holds. Level files draw their rooms as maps (room_map.h), which fill these lists.
 struct RoomData {
     Vector3 spawnPoint = kZero;
+    // Units between the inner faces of the side walls, which stand either side of x = 0; 0 for a room without them.
+    float width = 0.0f;
     std::vector<EnemyEntityData> enemyEntities;
     std::vector<ItemEntityData> itemEntities;
     std::vector<ChestEntityData> chestEntities;
     std::vector<CustomObjectData> roomCustomObjects;
 
-    FIELDS(spawnPoint, enemyEntities, itemEntities, chestEntities, roomCustomObjects)
+    FIELDS(spawnPoint, width, enemyEntities, itemEntities, chestEntities, roomCustomObjects)
 };
 
 }  // namespace Corvane::LevelSystem

@@ -39,6 +39,7 @@ public:
 
     RoomData Read() {
         room.spawnPoint = {0.0f, 0.0f, kSpawnDistance};
+        room.width = width;
         for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
             const bool fits = static_cast<int>(rows[row].size() + 1) / 2 == columns;
             archive.Element(row).Require(fits, "a row as long as the first");

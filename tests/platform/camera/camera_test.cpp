@@ -154,6 +154,46 @@ TEST_F(CameraRigTest, TheViewLooksAheadThenWidensWhileTheFarEndOfTheRoomWouldSta
     EXPECT_FLOAT_EQ(lookAhead(), 0.0f);
 }
 
+TEST_F(CameraRigTest, TheViewFollowsThePlayerSidewaysOnlyWhileBothWallsStayOnTheScreen) {
+    const auto& framing = *controller->GetComponent<LevelSystem::RoomFraming>();
+    LevelSystem::ActiveRoom::Init(Object::Create("[LEVEL]"));
+    Object& gate = Object::Create("Gate");
+    gate.GetTransform().SetPosition({0, 0, 24});
+    gate.AddComponent<Gate>();
+    static LevelSystem::RoomData room;
+    LevelSystem::ActiveRoom::SetRoomData(room);
+    const Camera& camera = *CameraController::MainCamera();
+    // Across the screen, where the top of either wall stands a little behind the player.
+    const auto walls = [&] {
+        RunFrames();
+        const Vector3 nearest(0, framing.wallHeight, player->Position().z - framing.wallsBehind);
+        const float halfWidth = room.width * 0.5f + framing.wallMargin;
+        return std::pair(camera.WorldToViewportPoint(nearest - kRight * halfWidth).x,
+                         camera.WorldToViewportPoint(nearest + kRight * halfWidth).x);
+    };
+    player->SetPosition({0, 0, 14});
+
+    room.width = 12;
+    EXPECT_LT(walls().first, 0.1f);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, framing.fieldOfView) << "a narrow room is seen as any other";
+    player->SetPosition({-0.3f, 0, 14});
+    walls();
+    EXPECT_NEAR(camera.WorldToViewportPoint(player->Position()).x, 0.5f, 0.001f) << "the view follows";
+    player->SetPosition({-5, 0, 14});
+    EXPECT_NEAR(walls().second, 1.0f, 0.001f) << "until the far wall reaches the edge";
+    EXPECT_GT(walls().first, 0.05f);
+
+    room.width = 20;
+    for (const Vector2Int shape : {Vector2Int(1080, 1920), Vector2Int(1080, 2520), Vector2Int(1440, 1920)}) {
+        const ScreenOf screen(shape.x, shape.y);
+        const auto [left, right] = walls();
+        // Pulled back, and no further than it must be.
+        EXPECT_GT(Length(gameplay->CameraData().followOffset), Length(framing.followOffset) + 1.0f);
+        EXPECT_NEAR(left, 0.0f, 0.001f);
+        EXPECT_NEAR(right, 1.0f, 0.001f);
+    }
+}
+
 TEST_F(CameraRigTest, TurnsTheSunForTheWorld) {
     EXPECT_TRUE(IsNear(controller->Light->GetTransform().EulerAngles(), controller->desertLight));
     controller->Initialise(2);
