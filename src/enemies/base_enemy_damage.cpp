@@ -173,7 +173,8 @@ void BaseEnemyBehavior::DropResources() {
         }
     }
 
-    if (Random::Value() <= LevelSystem::ActiveRoom::GetLevelData()->healSpawnPercent) {
+    const LevelSystem::LevelData* level = LevelSystem::ActiveRoom::GetLevelData();
+    if (level && Random::Value() <= level->healSpawnPercent) {
         SpawnDrop({.DropType = DropableItemType::Heal, .Amount = stats->HpForPlayer().Random()});
     }
 }

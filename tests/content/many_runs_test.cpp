@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 
@@ -10,13 +9,9 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "support/allocated_bytes.h"
 #include "tween/tween.h"
 #include "tween/tweens_holder.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// From the sanitizer's run-time library, whose header GCC does not ship.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 using namespace Corvane;
 
@@ -42,11 +37,7 @@ struct Leftovers {
     std::size_t listeners = 0;
 
     static Leftovers Now() {
-#if defined(__SANITIZE_ADDRESS__)
-        const std::size_t memory = __sanitizer_get_current_allocated_bytes();
-#else
-        const std::size_t memory = mallinfo2().uordblks;
-#endif
+        const std::size_t memory = AllocatedBytes();
         int tweens = 0;
         for (const UpdateMethod method : {UpdateMethod::Frame, UpdateMethod::PhysicsStep, UpdateMethod::LateFrame}) {
             tweens += Tween::Tweens(method).TweensCount();

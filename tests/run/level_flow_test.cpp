@@ -11,6 +11,7 @@
 #include "run/experience/experience_controller.h"
 #include "run/game_controller.h"
 #include "run/levels/level_save.h"
+#include "run/pages/leave_run.h"
 #include "run/pages/ui_complete.h"
 #include "run/pages/ui_game.h"
 #include "run/pages/ui_game_over.h"
@@ -103,6 +104,23 @@ TEST(LevelFlow, ReviveKeepsTheRoomAndReplayStartsOver) {
     EXPECT_EQ(LevelSave::Get().LevelIndex, 1);
     KillAllEnemies();
     LeaveRoom();
+}
+
+// A level left holds nothing of its rooms, and one started after it in the same process frames its own room.
+TEST(LevelFlow, ALevelStartedAfterAnotherHoldsOnlyItsOwnRooms) {
+    StartLevel({kRoom});
+    LeaveRun(0.0f);
+    ASSERT_TRUE(RunUntil([] { return Scene::ActiveName() == "Menu"; }));
+    EXPECT_EQ(ActiveRoom::GetRoomData(), nullptr);
+    EXPECT_EQ(ActiveRoom::GetLevelData(), nullptr);
+
+    RoomMap wide(16, ". . . . . . . . . . .");
+    wide[0] = "p . . . . . . . . . .";
+    StartLevel({wide});
+    StartLevel({kRoom, kRoom});
+    RunFrames(3);
+    EXPECT_EQ(ActiveRoom::GetRoomData(), &LevelController::CurrentLevelData()->rooms.at(0));
+    EXPECT_EQ(ActiveRoom::GetLevelData(), LevelController::CurrentLevelData());
 }
 
 TEST(LevelFlow, ASpecialRewardGoesToAnEliteAndCoinsToEveryone) {

@@ -8,6 +8,7 @@
 #include "player/character_behaviour.h"
 #include "run/game_controller.h"
 #include "run/levels/level_save.h"
+#include "run/pages/leave_run.h"
 #include "run/rooms/active_room.h"
 #include "run/rooms/exit_point_behaviour.h"
 #include "run/rooms/nav_mesh_controller.h"
@@ -25,13 +26,17 @@ void Await(Condition condition, const std::string& what) {
     if (!RunUntil(condition)) throw std::runtime_error("Waited in vain for " + what);
 }
 
+void AwaitMenu() {
+    Await([] { return Scene::ActiveName() == "Menu" && !Scene::FindComponent<LoadingGraphics>(); }, "the menu");
+}
+
 }  // namespace
 
 void StartMenu() {
     if (Scene::Count() > 0) return;
     RegisterContent();
     Scene::Load(0);
-    Await([] { return Scene::ActiveName() == "Menu" && !Scene::FindComponent<LoadingGraphics>(); }, "the menu");
+    AwaitMenu();
 }
 
 LevelData ReadTestLevel(const std::vector<RoomMap>& rooms, const TestLevel& level) {
@@ -44,6 +49,11 @@ LevelData ReadTestLevel(const std::vector<RoomMap>& rooms, const TestLevel& leve
 
 void StartLevel(const std::vector<RoomMap>& rooms, const TestLevel& level) {
     LevelData drawn = ReadTestLevel(rooms, level);
+    // A level in play reads the rooms that are about to be replaced, so it is left first, as a player leaves it.
+    if (Scene::ActiveName() == "Game") {
+        LeaveRun(0.0f);
+        AwaitMenu();
+    }
     WorldData& world = LevelController::GetLevelsDatabase().GetWorld(level.worldIndex);
     drawn.Init(world);
     *world.levels.at(level.levelIndex) = std::move(drawn);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -19,6 +20,9 @@ static_assert(kMagnifications[kPreloadedLevel] == 1.0f);
 constexpr float kTolerableStretch = 1.2f;
 constexpr float kLargestSide = 2000.0f;  // pixels
 constexpr float kIconSide = 256.0f;      // pictures up to this size tend to be drawn at other sizes too
+// Pixels along the longer side of the opacity kept for hit tests and for what covers what. That is finer than a
+// finger or a probe needs, and keeps it a small part of what the picture itself takes.
+constexpr float kOpacitySide = 128.0f;
 
 std::optional<std::string> FindFile(std::string_view name) {
     for (const char* ending : {".svg", ".png"}) {
@@ -42,7 +46,10 @@ struct Sprite::Picture {
     PictureFile file;
     std::array<AtlasRegion, kMagnifications.size()> regions;
     int generation = 0;
-    Bitmap opacity;
+    // Alpha only, a byte a pixel, the top row first; made on the first question.
+    int opacityWidth = 0;
+    int opacityHeight = 0;
+    std::vector<std::uint8_t> opacity;
     std::optional<Texture> repeating;
 };
 
@@ -101,13 +108,19 @@ float Sprite::AlphaAt(Vector2 point) const {
     if (!(point.x >= 0.0f && point.x <= 1.0f && point.y >= 0.0f && point.y <= 1.0f)) {
         return 0.0f;
     }
-    Bitmap& bitmap = picture->opacity;
-    if (bitmap.pixels.empty()) {
-        bitmap = picture->Rasterise(1.0f);
+    if (picture->opacity.empty()) {
+        const float side = std::max(Size().x, Size().y);
+        const Bitmap bitmap = picture->Rasterise(std::min(1.0f, kOpacitySide / side));
+        picture->opacityWidth = bitmap.width;
+        picture->opacityHeight = bitmap.height;
+        picture->opacity.reserve(bitmap.pixels.size());
+        for (const Rgba8& pixel : bitmap.pixels) picture->opacity.push_back(pixel.a);
     }
-    const int x = std::min(static_cast<int>(point.x * static_cast<float>(bitmap.width)), bitmap.width - 1);
-    const int y = std::min(static_cast<int>((1.0f - point.y) * static_cast<float>(bitmap.height)), bitmap.height - 1);
-    return static_cast<float>(bitmap.At(x, y).a) / 255.0f;
+    const int width = picture->opacityWidth;
+    const int height = picture->opacityHeight;
+    const int x = std::min(static_cast<int>(point.x * static_cast<float>(width)), width - 1);
+    const int y = std::min(static_cast<int>((1.0f - point.y) * static_cast<float>(height)), height - 1);
+    return static_cast<float>(picture->opacity[static_cast<std::size_t>(y * width + x)]) / 255.0f;
 }
 
 AtlasRegion Sprite::Region(float magnification) const {

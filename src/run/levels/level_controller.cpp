@@ -101,6 +101,7 @@ CharacterBehaviour& LevelController::SpawnPlayer() {
 void LevelController::Unload() {
     if (state.activeWorldData) state.activeWorldData->UnloadWorld();
     state.run = {};
+    ActiveRoom::ClearLevelData();
 }
 
 void LevelController::SetCityLoader(CityLoader loader) {
@@ -174,6 +175,7 @@ void LevelController::UnloadLevel() {
     state.characterBehaviour->Disable();
     if (state.loadedLevel) state.loadedLevel->OnLevelUnloaded();
     ActiveRoom::Unload();
+    ActiveRoom::ClearLevelData();
 
     state.loadedLevel = nullptr;
     state.run.isLevelLoaded = false;

@@ -91,6 +91,11 @@ void ActiveRoom::SetLevelData(int worldIndex, int levelIndex) {
     currentLevelIndex = levelIndex;
 }
 
+void ActiveRoom::ClearLevelData() {
+    roomData = nullptr;
+    levelData = nullptr;
+}
+
 void ActiveRoom::SpawnItem(const LevelItem& item, const ItemEntityData& entity) {
     Object* object = item.pool->GetPooledObject();
     if (!object) return;

@@ -26,8 +26,10 @@ public:
     static void SetLevelData(int worldIndex, int levelIndex);
     static void SetLevelData(const LevelData& data) { levelData = &data; }
     static void SetRoomData(const RoomData& data) { roomData = &data; }
+    // When the level goes, so that nothing reads its rooms after a replay, a change of level or a new set of levels.
+    static void ClearLevelData();
 
-    // Null until a level has been loaded.
+    // Null while no level is loaded.
     static const RoomData* GetRoomData() { return roomData; }
     static const LevelData* GetLevelData() { return levelData; }
     static int CurrentWorldIndex() { return currentWorldIndex; }

@@ -4,6 +4,7 @@
 
 #include "engine/render/scratch_assets.h"
 #include "engine/scene/screen.h"
+#include "support/allocated_bytes.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -64,6 +65,21 @@ TEST(Sprite, IsNeverRasterisedWithMorePixelsThanTheScreenHas) {
     EXPECT_EQ(stretched.texture, preloaded.texture);
     EXPECT_EQ(stretched.uvMin, preloaded.uvMin);
     EXPECT_EQ(PixelSize(Sprite("ui/banner").Region(2.0f)), Vector2(101, 40));
+}
+
+// Asked where it is opaque, as a hit test or a look at what covers a text may ask of any picture at any moment, a large
+// one keeps a small mask rather than a copy of itself.
+TEST(Sprite, AnswersItsOpacityFromASmallMask) {
+    const ScratchAssets assets;
+    assets.Write("pictures/ring.svg", R"(<svg width="1000" height="1000">
+        <circle cx="500" cy="500" r="400" fill="none" stroke="#FFFFFF" stroke-width="200"/></svg>)");
+    const Sprite ring("ring");
+    const std::size_t before = AllocatedBytes();
+    EXPECT_EQ(ring.AlphaAt({0.5f, 0.95f}), 1.0f);
+    EXPECT_EQ(ring.AlphaAt({0.5f, 0.5f}), 0.0f);
+    EXPECT_EQ(ring.AlphaAt({0.02f, 0.02f}), 0.0f);
+    EXPECT_EQ(ring.AlphaAt({0.95f, 0.5f}), 1.0f);
+    EXPECT_LT(AllocatedBytes(), before + 32 * 1024);
 }
 
 TEST(Sprite, AnUnknownOrMalformedPictureIsNamed) {
