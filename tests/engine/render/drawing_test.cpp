@@ -140,6 +140,25 @@ TEST_F(Drawing, AShadowFromOutOfThePictureFallsIntoItAndStaysPutAsTheCameraMoves
     EXPECT_TRUE(IsNear(ColorInLastFrame({0.5f, 0, 2}), lit, 0.03f));
 }
 
+// A large mesh is drawn in pieces: what lies outside the picture is left out, unless its shadow falls into it.
+TEST_F(Drawing, TheHiddenPiecesOfALargeMeshAreLeftOutButNotTheirShadows) {
+    assets.WriteModel("land", R"({"parts": [{"sphere": 4, "sides": 48, "at": [0, 8, -11]},
+                                           {"sphere": 4, "sides": 48, "at": [60, 0, 0]}]})");
+    camera.GetTransform().SetPositionAndRotation({0, 20, 0}, Euler(90, 0, 0));
+    Object::Create("Sun").AddComponent<Sun>().GetTransform().SetEulerAngles({45, 0, 0});
+    Place("quad", kZero, Vector3(12), Material::Lit(kWhite));
+    const MeshRenderer& land = Place("land", kZero, kOne, Material::Lit(kWhite));
+    const int meshTriangles = static_cast<int>(land.GetMesh()->GetGeometry().indices.size() / 3);
+
+    const Vector3 lit = ColorAt({0.5f, 0, 4});
+    EXPECT_LT(ColorAt({0.5f, 0, -2}).r, lit.r - 0.2f);
+    // Both spheres are out of the picture, and only the first one's shadow falls into it.
+    EXPECT_LT(window->Statistics().triangles, 2 + meshTriangles * 3 / 4);
+
+    camera.GetTransform().SetPosition({60, 20, 0});
+    EXPECT_GT(ColorAt({60, 0, 0}).r, 0.5f);
+}
+
 TEST_F(Drawing, TransparentThingsBlendFromFarToNearBehindWhatIsOpaque) {
     assets.Write("pictures/top.svg",
                  R"(<svg width="400" height="400"><rect width="400" height="200" fill="#0F0"/></svg>)");

@@ -31,16 +31,6 @@ bool IsDistant(const View& camera, const Mesh& mesh, const Matrix4& matrix, Vect
     return camera.ShareOfHeight(center, glm::length(mesh.GetBounds().Size()) * scale) < kDistantBelow;
 }
 
-// The box through which a box's shadow falls: from the box along the sunlight down to the lowest ground.
-Bounds ShadowReach(const Bounds& bounds, Vector3 light, float floor) {
-    constexpr float kLowestSun = 0.05f;  // a sun lower than this is not followed to the ground
-    if (light.y > -kLowestSun) {
-        return bounds;
-    }
-    const Vector3 landing = light * ((bounds.max.y - floor) / -light.y);
-    return bounds.Joined({bounds.min + landing, bounds.max + landing});
-}
-
 // What is hidden by the time it is drawn is never shaded. So figures and props come first, then the checkered floor,
 // and last what casts no shadow, such as the land around the floor. A driver that draws on the processor gets the
 // floor first instead: it covers most of the picture, and is sent at once, to be drawn while the rest is prepared.
@@ -57,6 +47,15 @@ auto ShadowOrder(const MeshDraw& draw) {
 }
 
 }  // namespace
+
+Bounds DrawList::ShadowReach(const Bounds& bounds, Vector3 light, float floor) {
+    constexpr float kLowestSun = 0.05f;  // a sun lower than this is not followed to the ground
+    if (light.y > -kLowestSun) {
+        return bounds;
+    }
+    const Vector3 landing = light * ((bounds.max.y - floor) / -light.y);
+    return bounds.Joined({bounds.min + landing, bounds.max + landing});
+}
 
 void DrawList::Collect(const View& cameraView, const View* sunView, float shadowFloor) {
     camera = &cameraView;

@@ -30,6 +30,8 @@ public:
 
     // The checkered ground of a room.
     static bool IsFloor(const MeshDraw& draw) { return draw.material->checkerSize > 0.0f; }
+    // The box through which a box's shadow falls: from the box along the sunlight down to the lowest ground.
+    static Bounds ShadowReach(const Bounds& bounds, Vector3 light, float floor);
 
     // Sorted so that neighbours can share a call.
     std::vector<MeshDraw> shadowCasters;

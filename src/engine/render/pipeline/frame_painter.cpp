@@ -88,7 +88,8 @@ void FramePainter::PaintWorld(const Camera& camera, int width, int height) {
 
     if (sunView != nullptr) {
         shadowMap.BeginDrawing();
-        PaintMeshes({.view = sunView, .depthOnly = true, .lighting = {}}, list.shadowCasters);
+        PaintMeshes({.view = sunView, .depthOnly = true, .lighting = {}, .picture = &view, .shadowFloor = shadowFloor},
+                    list.shadowCasters);
         SetOpaqueState();
         // The picture takes its shadows from the map of the frame before wherever there is one, for the driver
         // would have to finish this frame's map before it could draw anything that looks it up. Nothing that stands

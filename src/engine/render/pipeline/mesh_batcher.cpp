@@ -58,7 +58,11 @@ void MeshBatcher::Flush() {
     const Mesh::Form form = pass.depthOnly   ? Mesh::Form::Shadow
                             : first->distant ? Mesh::Form::Distant
                                              : Mesh::Form::Full;
-    trianglesUnsent += first->mesh->Buffers(form).Draw(instances);
+    trianglesUnsent += first->mesh->Buffers(form).Draw(instances, [this](const Bounds& bounds) {
+        return pass.view->Sees(bounds) &&
+               (pass.picture == nullptr ||
+                pass.picture->Sees(DrawList::ShadowReach(bounds, pass.view->forward, pass.shadowFloor)));
+    });
     glDepthMask(opaque ? GL_TRUE : GL_FALSE);
     glDisable(GL_CULL_FACE);
 

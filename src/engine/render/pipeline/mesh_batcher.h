@@ -22,6 +22,9 @@ struct MeshPass {
     // After how many triangles the driver is sent what it has, so that it draws them while the rest are prepared; 0
     // for only at the end.
     int trianglesASending = 0;
+    // For the shadow map: the picture that its shadows fall into, and the lowest ground that they reach.
+    const View* picture = nullptr;
+    float shadowFloor = 0.0f;
 };
 
 // Draws meshes in the order given, joining each run of the same mesh and material into one call.
