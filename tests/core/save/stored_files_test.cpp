@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fmt/format.h>
+
 #include "core/save/save_controller.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_notices.h"
@@ -20,6 +22,8 @@ struct StoredFile {
     std::size_t largest;  // bytes
     void (*store)(int coins);
     int (*load)();
+    // A text under the limit that the game would write out past it, where there is one.
+    std::string (*largerWhenWritten)();
 };
 
 SimpleIntSave& Coins() {
@@ -36,7 +40,8 @@ const StoredFile kFiles[] = {
          SaveController::UnloadStatic();
          SaveController::Init();
          return Coins().Value();
-     }},
+     },
+     nullptr},
     {"preferences.json", Preferences::kLargestFile,
      [](int coins) {
          Preferences::SetInt("coins", coins);
@@ -45,6 +50,12 @@ const StoredFile kFiles[] = {
      [] {
          Preferences::Reload();
          return Preferences::GetInt("coins");
+     },
+     // Read as it stands, but written a value to a line.
+     [] {
+         std::string text = R"({"coins": 5)";
+         for (int key = 0; text.size() < Preferences::kLargestFile - 20; ++key) text += fmt::format(R"(,"{}":1)", key);
+         return text + "}";
      }},
 };
 
@@ -69,7 +80,7 @@ TEST(StoredFiles, EveryKindOfDamageIsMovedAsideWholeAndWrittenOver) {
         };
 
         // A text, or something else laid in the file's place.
-        const std::pair<std::string, std::function<void()>> damages[] = {
+        std::vector<std::pair<std::string, std::function<void()>>> damages = {
             {"", nullptr},
             {"[]", nullptr},
             {good.substr(0, good.size() / 2), nullptr},
@@ -81,6 +92,7 @@ TEST(StoredFiles, EveryKindOfDamageIsMovedAsideWholeAndWrittenOver) {
             // One that would read well, but is larger than the game ever writes.
             {"too large", [&] { Files::Replace(path, good + std::string(file.largest, ' ')); }},
         };
+        if (file.largerWhenWritten) damages.emplace_back(file.largerWhenWritten(), nullptr);
         for (const auto& [damaged, lay] : damages) {
             SCOPED_TRACE(damaged.substr(0, 40));
             fs::remove_all(path);
