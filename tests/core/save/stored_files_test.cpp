@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "core/save/save_controller.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_notices.h"
 #include "engine/storage/files.h"
+#include "engine/storage/guarded_file.h"
 #include "engine/storage/preferences.h"
 #include "support/another_user.h"
 #include "support/log_capture.h"
@@ -136,4 +141,31 @@ TEST(StoredFiles, AFileThatCannotBeOpenedIsNeitherMovedAsideNorWrittenOver) {
         EXPECT_FALSE(Files::Exists(path.string() + ".unreadable"));
     }
     EXPECT_EQ(FileNotices::Take(), std::vector<FileNotices::Notice>{{FileNotices::Kind::LeftAlone}});
+}
+
+// A data folder that cannot even be looked up, from an odd path in the environment, starts at once without its files,
+// which are neither moved aside nor written, and says so once.
+TEST(StoredFiles, AFolderWhosePathCannotBeLookedUpIsLeftAtOnce) {
+    const fs::path root = DataFolder::Path();
+    fs::create_directory_symlink("loop", root / "loop");
+    for (const fs::path& folder : {root / "loop" / "brakkan", root / std::string(300, 'a') / "brakkan"}) {
+        SCOPED_TRACE(folder.filename().string());
+        GuardedFile& file = GuardedFile::For(folder / "save");
+        const LogCapture log;
+        std::promise<Files::Saved::Outcome> read;
+        std::future<Files::Saved::Outcome> outcome = read.get_future();
+        // Detached, so that a read that never ends fails the test rather than hanging it.
+        std::thread([&file, read = std::move(read)]() mutable { read.set_value(file.Read().outcome); }).detach();
+        ASSERT_EQ(outcome.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the read never ends";
+        EXPECT_EQ(outcome.get(), Files::Saved::Outcome::Unreadable);
+        // Each later write tries again, and the terminal is told once.
+        EXPECT_FALSE(file.MayWrite());
+        EXPECT_FALSE(file.MayWrite());
+        EXPECT_EQ(log.Count("cannot be moved aside"), 3);
+        EXPECT_EQ(std::ranges::count_if(
+                      log.errors,
+                      [](const std::string& line) { return line.find("cannot be moved aside") != std::string::npos; }),
+                  1);
+    }
+    FileNotices::Take();
 }
