@@ -28,13 +28,19 @@ int OpenLock(const std::filesystem::path& file, int& refusal) {
     return descriptor;
 }
 
-// A link, a socket or a file that may not be opened under the name would let every copy of the game play on without
-// the lock. The lock holds nothing, so such a thing is removed (a link itself, never what it names) and the lock made
-// anew. A folder serves as a lock as it is.
+// What the name can stand for and still not serve: a link, a socket, a file that may not be opened.
+bool CannotServe(int refusal) {
+    return refusal == ELOOP || refusal == ENXIO || refusal == EACCES || refusal == EPERM;
+}
+
+// Any of those under the name would let every copy of the game play on without the lock. The lock holds nothing, so
+// such a thing is removed (a link itself, never what it names) and the lock made anew. A folder serves as a lock as it
+// is.
 int OpenOrMakeAnew(const std::filesystem::path& file, int& refusal) {
     const int descriptor = OpenLock(file, refusal);
     struct stat status {};
-    if (descriptor >= 0 || lstat(file.c_str(), &status) != 0 || S_ISDIR(status.st_mode) || unlink(file.c_str()) != 0) {
+    if (descriptor >= 0 || !CannotServe(refusal) || lstat(file.c_str(), &status) != 0 || S_ISDIR(status.st_mode) ||
+        unlink(file.c_str()) != 0) {
         return descriptor;
     }
     return OpenLock(file, refusal);
