@@ -77,7 +77,7 @@ wait_until_loaded "$log" $!
 kill -s TERM $!
 wait $! || fail "the game after a killed one does not end in order"
 
-for signal in INT TERM; do
+for signal in INT TERM HUP; do
     start_game "$log" "$folder/data"
     wait_until_loaded "$log" $!
     kill -s $signal $!

@@ -25,9 +25,11 @@ void OnSignal(int number) {
     std::signal(number, SIG_DFL);
 }
 
+// Closing the terminal that the game was started from hangs it up, which is a quit too.
 void SetSignalHandlers(void (*handler)(int)) {
     std::signal(SIGINT, handler);
     std::signal(SIGTERM, handler);
+    std::signal(SIGHUP, handler);
 }
 
 // Frames a second. Vertical sync does the pacing when there is no target; the limit is then only for displays that

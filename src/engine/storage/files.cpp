@@ -110,8 +110,14 @@ void ReplaceOrThrow(const fs::path& file, std::string_view contents) {
     folder.Sync();
 }
 
+// A name that cannot be looked up at all, as under a loop of links or a name too long, counts as free: moving the file
+// there then fails for the same reason and says so, where looking further would never end.
 fs::path FreeAsideName(const fs::path& file) {
-    return Files::AsideName(file.string(), [](const std::string& name) { return !Files::Exists(name); });
+    return Files::AsideName(file.string(), [](const std::string& name) {
+        std::error_code error;
+        const fs::file_type type = fs::symlink_status(name, error).type();
+        return type == fs::file_type::not_found || type == fs::file_type::none;
+    });
 }
 
 // The last failure logged for each file, so that an auto-save that fails in the same way again and again says so once
@@ -218,13 +224,14 @@ std::error_code Files::ProbeWritable(const fs::path& folder) {
     }
 }
 
-bool Files::MoveAside(const fs::path& file, std::string_view reason) {
+bool Files::MoveAside(const fs::path& file, std::string_view reason, bool isRetry) {
     std::error_code error;
     const fs::path aside = FreeAsideName(file);
     fs::rename(file, aside, error);
     if (error) {
-        Log::Error("[Storage]: {} is unreadable ({}) and cannot be moved aside: {}", file.string(), reason,
-                   error.message());
+        Log::Write(isRetry ? LogLevel::Info : LogLevel::Error,
+                   fmt::format("[Storage]: {} is unreadable ({}) and cannot be moved aside: {}", file.string(), reason,
+                               error.message()));
         return false;
     }
     Log::Warning("[Storage]: {} is unreadable ({}) and was moved aside to {}", file.string(), reason, aside.string());

@@ -45,8 +45,9 @@ public:
     static std::error_code ProbeWritable(const std::filesystem::path& folder);
 
     // Renames a file that could not be understood to NAME.unreadable (or .unreadable-2, ...), so that the next
-    // write does not destroy it. Logs a warning with the reason, or an error when it cannot be moved.
-    static bool MoveAside(const std::filesystem::path& file, std::string_view reason);
+    // write does not destroy it. Logs a warning with the reason, or an error when it cannot be moved; only information
+    // when `isRetry`, as that error has been shown already.
+    static bool MoveAside(const std::filesystem::path& file, std::string_view reason, bool isRetry = false);
 
     // For tools that test what a sudden stop leaves behind: called on the writing thread after each file that
     // Replace has put in place.

@@ -6,7 +6,8 @@
 // Marks a folder as in use by this process for as long as the object lives, so that a second copy of the game cannot
 // play on the same files. The mark is an advisory lock on the file "lock" in the folder, which the system drops when
 // the process ends however it ends, so a killed game never leaves a folder locked. Programs that the game starts do
-// not inherit it. Writers lock the folder itself only while they write, which this lock leaves alone.
+// not inherit it. Writers lock the folder itself only while they write, which this lock leaves alone. A link, a socket
+// or a file that may not be opened under the name is replaced by a new lock wherever the folder may be written.
 class FolderLock {
 public:
     static constexpr const char* kFileName = "lock";

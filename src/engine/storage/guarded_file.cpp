@@ -74,7 +74,7 @@ bool GuardedFile::CopyAside(std::string_view contents, std::string_view reason) 
 
 bool GuardedFile::MayWriteLocked() {
     if (hold == Hold::NotMovedAside &&
-        (!Files::Exists(path) || Files::MoveAside(path, "it could not be read at the start"))) {
+        (!Files::Exists(path) || Files::MoveAside(path, "it could not be read at the start", true))) {
         hold = Hold::None;
     }
     return hold == Hold::None;

@@ -28,6 +28,7 @@ struct Store {
     Tree values = Tree::object();
     bool hasChanges = false;
     bool wasSetAside = false;  // the file was damaged, and moved aside at the start
+    bool isTooLarge = false;   // the last text taken for a write would have been larger than the file may be
 };
 
 std::optional<Store> loadedStore;
@@ -78,6 +79,14 @@ std::string FileText(const Tree& values) {
     return written.dump(2, ' ', false, Tree::error_handler_t::replace) + "\n";
 }
 
+// A file is read as it stands, but written with a line for each value, so that one just under the limit could come
+// out past it: it could then never be written again, and every change would be lost.
+constexpr std::string_view kLargerWhenWritten = "larger than the game would write it";
+
+bool IsLargerWhenWritten(const Tree& values) {
+    return FileText(values).size() > Preferences::kLargestFile;
+}
+
 // What is not a number or a text is dropped, but kept in a copy of the file, as the next write would lose it.
 void KeepPlainValues(Store& store, Tree& values, std::string_view text) {
     const auto first = std::find_if_not(values.begin(), values.end(), IsPlainValue);
@@ -103,6 +112,10 @@ Store Load() {
         return store;
     }
     KeepPlainValues(store, *values, saved.contents);
+    if (IsLargerWhenWritten(*values)) {
+        store.wasSetAside = store.file->SetAside(kLargerWhenWritten);
+        return store;
+    }
     store.values = std::move(*values);
     return store;
 }
@@ -227,7 +240,7 @@ bool Preferences::HasChanges() {
 
 bool Preferences::CanWrite() {
     const GuardedFile& file = *GetStore().file;
-    return !file.IsHeld() && !file.HasFailed();
+    return !file.IsHeld() && !file.HasFailed() && !GetStore().isTooLarge;
 }
 
 std::optional<std::string> Preferences::TakeText() {
@@ -241,9 +254,11 @@ std::optional<std::string> Preferences::TakeText() {
             text.size());
         FileNotices::Post(FileNotices::Kind::NotSaved);
         store.hasChanges = false;  // so that they are not tried again until they change
+        store.isTooLarge = true;
         return std::nullopt;
     }
     store.hasChanges = false;
+    store.isTooLarge = false;
     return text;
 }
 
@@ -259,7 +274,9 @@ Preferences::Outcome Preferences::WriteText(std::string_view text) {
 Preferences::Copy Preferences::TakeCopy(std::string_view text, std::string_view generationKey) {
     std::string reason;
     std::optional<Tree> values = text.size() > kLargestFile ? std::nullopt : CheckedValues(text, reason);
-    if (!values || !std::all_of(values->begin(), values->end(), IsPlainValue)) return Copy::Unreadable;
+    if (!values || !std::all_of(values->begin(), values->end(), IsPlainValue) || IsLargerWhenWritten(*values)) {
+        return Copy::Unreadable;
+    }
     const auto generation = [generationKey](const Tree& tree) {
         const auto found = tree.find(generationKey);
         return found == tree.end() ? Tree() : *found;

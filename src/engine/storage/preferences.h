@@ -43,7 +43,8 @@ public:
     };
     // Writes the file if anything has changed, or has the writer write it. After a failure the changes are kept.
     static Outcome Save();
-    // False while the file is left alone, or its last write failed: a change made now may not reach the disk.
+    // False while the file is left alone, or its last write failed or was refused for its size: a change made now may
+    // not reach the disk.
     static bool CanWrite();
 
     // For a caller that keeps the store together with other files, and so writes it itself: `writer` is called in

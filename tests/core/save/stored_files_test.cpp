@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
+#include <fmt/format.h>
+
 #include "core/save/save_controller.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_notices.h"
 #include "engine/storage/files.h"
+#include "engine/storage/guarded_file.h"
 #include "engine/storage/preferences.h"
 #include "support/another_user.h"
 #include "support/log_capture.h"
@@ -20,6 +27,8 @@ struct StoredFile {
     std::size_t largest;  // bytes
     void (*store)(int coins);
     int (*load)();
+    // A text under the limit that the game would write out past it, where there is one.
+    std::string (*largerWhenWritten)();
 };
 
 SimpleIntSave& Coins() {
@@ -36,7 +45,8 @@ const StoredFile kFiles[] = {
          SaveController::UnloadStatic();
          SaveController::Init();
          return Coins().Value();
-     }},
+     },
+     nullptr},
     {"preferences.json", Preferences::kLargestFile,
      [](int coins) {
          Preferences::SetInt("coins", coins);
@@ -45,6 +55,12 @@ const StoredFile kFiles[] = {
      [] {
          Preferences::Reload();
          return Preferences::GetInt("coins");
+     },
+     // Read as it stands, but written a value to a line.
+     [] {
+         std::string text = R"({"coins": 5)";
+         for (int key = 0; text.size() < Preferences::kLargestFile - 20; ++key) text += fmt::format(R"(,"{}":1)", key);
+         return text + "}";
      }},
 };
 
@@ -69,7 +85,7 @@ TEST(StoredFiles, EveryKindOfDamageIsMovedAsideWholeAndWrittenOver) {
         };
 
         // A text, or something else laid in the file's place.
-        const std::pair<std::string, std::function<void()>> damages[] = {
+        std::vector<std::pair<std::string, std::function<void()>>> damages = {
             {"", nullptr},
             {"[]", nullptr},
             {good.substr(0, good.size() / 2), nullptr},
@@ -81,6 +97,7 @@ TEST(StoredFiles, EveryKindOfDamageIsMovedAsideWholeAndWrittenOver) {
             // One that would read well, but is larger than the game ever writes.
             {"too large", [&] { Files::Replace(path, good + std::string(file.largest, ' ')); }},
         };
+        if (file.largerWhenWritten) damages.emplace_back(file.largerWhenWritten(), nullptr);
         for (const auto& [damaged, lay] : damages) {
             SCOPED_TRACE(damaged.substr(0, 40));
             fs::remove_all(path);
@@ -124,4 +141,31 @@ TEST(StoredFiles, AFileThatCannotBeOpenedIsNeitherMovedAsideNorWrittenOver) {
         EXPECT_FALSE(Files::Exists(path.string() + ".unreadable"));
     }
     EXPECT_EQ(FileNotices::Take(), std::vector<FileNotices::Notice>{{FileNotices::Kind::LeftAlone}});
+}
+
+// A data folder that cannot even be looked up, from an odd path in the environment, starts at once without its files,
+// which are neither moved aside nor written, and says so once.
+TEST(StoredFiles, AFolderWhosePathCannotBeLookedUpIsLeftAtOnce) {
+    const fs::path root = DataFolder::Path();
+    fs::create_directory_symlink("loop", root / "loop");
+    for (const fs::path& folder : {root / "loop" / "brakkan", root / std::string(300, 'a') / "brakkan"}) {
+        SCOPED_TRACE(folder.filename().string());
+        GuardedFile& file = GuardedFile::For(folder / "save");
+        const LogCapture log;
+        std::promise<Files::Saved::Outcome> read;
+        std::future<Files::Saved::Outcome> outcome = read.get_future();
+        // Detached, so that a read that never ends fails the test rather than hanging it.
+        std::thread([&file, read = std::move(read)]() mutable { read.set_value(file.Read().outcome); }).detach();
+        ASSERT_EQ(outcome.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the read never ends";
+        EXPECT_EQ(outcome.get(), Files::Saved::Outcome::Unreadable);
+        // Each later write tries again, and the terminal is told once.
+        EXPECT_FALSE(file.MayWrite());
+        EXPECT_FALSE(file.MayWrite());
+        EXPECT_EQ(log.Count("cannot be moved aside"), 3);
+        EXPECT_EQ(std::ranges::count_if(
+                      log.errors,
+                      [](const std::string& line) { return line.find("cannot be moved aside") != std::string::npos; }),
+                  1);
+    }
+    FileNotices::Take();
 }

@@ -106,22 +106,32 @@ TEST(DataFolderTest, AFolderIsHeldUntilAnotherIsSetAndIsNotHandedToProgramsStart
     waitpid(child, nullptr, 0);
 }
 
-// Whatever stands under the lock's name, the game plays on: locked where the lock can be opened at all, else with a
-// warning. It never follows a link out of the folder.
+// Whatever stands under the lock's name, the game plays on, locked wherever the folder may be written: what cannot
+// serve as a lock is made anew, or else a second copy could play on the same files. Where it may not, it plays on with
+// a warning. It never follows a link out of the folder.
 TEST(DataFolderTest, WhateverStandsUnderTheLocksNameTheFolderIsStillUsed) {
     struct Case {
         const char* what;
         std::function<void(const fs::path& lock)> make;
+        fs::perms folder;
         bool isLocked;
     };
     const fs::path root = DataFolder::Path();
     const fs::path outside = root / "outside";
+    const auto link = [&](const fs::path& lock) { fs::create_symlink(outside, lock); };
+    constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::owner_exec;
     const Case cases[] = {
-        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, true},
-        {"a read-only file", [](const fs::path& lock) { MakeFile(lock, fs::perms::owner_read); }, true},
-        {"a pipe", [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }, true},
-        {"a file that may not be opened", [](const fs::path& lock) { MakeFile(lock, fs::perms::none); }, false},
-        {"a link out of the folder", [&](const fs::path& lock) { fs::create_symlink(outside, lock); }, false},
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, fs::perms::all, true},
+        {"a read-only file", [](const fs::path& lock) { MakeFile(lock, fs::perms::owner_read); }, fs::perms::all, true},
+        {"a pipe", [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }, fs::perms::all, true},
+        {"a socket", [](const fs::path& lock) { ASSERT_EQ(mknod(lock.c_str(), S_IFSOCK | 0644, 0), 0); },
+         fs::perms::all, true},
+        {"a file that may not be opened", [](const fs::path& lock) { MakeFile(lock, fs::perms::none); }, fs::perms::all,
+         true},
+        {"a link out of the folder", link, fs::perms::all, true},
+        {"a link in a read-only folder", link, kReadOnly, false},
+        {"a read-only file in a read-only folder", [](const fs::path& lock) { MakeFile(lock, fs::perms::owner_read); },
+         kReadOnly, true},
     };
     const AnotherUser user(root);
     for (const Case& test : cases) {
@@ -129,12 +139,14 @@ TEST(DataFolderTest, WhateverStandsUnderTheLocksNameTheFolderIsStillUsed) {
         fs::create_directory(folder);
         fs::permissions(folder, fs::perms::all);
         test.make(folder / FolderLock::kFileName);
+        fs::permissions(folder, test.folder);
 
         const LogCapture log;
         DataFolder::SetPath(folder);
         EXPECT_EQ(DataFolder::Path(), folder);
         EXPECT_EQ(FolderLock(folder).IsInUse(), test.isLocked) << test.what;
         EXPECT_EQ(log.Has("Cannot lock the data folder"), !test.isLocked) << test.what;
+        fs::permissions(folder, fs::perms::all);
     }
     EXPECT_FALSE(fs::exists(outside));
 }

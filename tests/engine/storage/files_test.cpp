@@ -197,6 +197,7 @@ TEST(PreferencesTest, AFailedWriteLeavesTheOldFileWholeAndIsTriedAgain) {
     Preferences::SetString("long", std::string(Preferences::kLargestFile, 'x'));
     EXPECT_EQ(Preferences::Save(), Preferences::Outcome::Failed);
     EXPECT_TRUE(log.Has("larger than the game reads back"));
+    EXPECT_FALSE(Preferences::CanWrite());
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetString("long"), std::string(100'000, 'x'));
 }
