@@ -4,6 +4,7 @@
 #include "economy/currencies/currency_controller.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "player/character_behaviour.h"
 #include "player/common/healthbar_behaviour.h"
 #include "run/chests/in_game_chest_behavior.h"
@@ -96,6 +97,29 @@ TEST(Chests, TheRewardedOnesOfferKeepsOffThePlayersHealthFromEverySide) {
     TapAt(Camera::Main()->WorldToScreenPoint(chest.rvButton->GetTransform().Position()));
     Drive::Driver().Run("tap \"GET REWARD\" \n wait 1");
     EXPECT_TRUE(chest.IsOpened()) << "it can still be pressed where it has gone";
+}
+
+TEST(Chests, TheRewardedOnesOfferStaysWholeOnTheScreenBesideEitherWall) {
+    const Vector2Int saved(Screen::Width(), Screen::Height());
+    for (const Vector2Int shape : {Vector2Int(1080, 1920), Vector2Int(1080, 2520)}) {
+        Screen::SetSize(shape.x, shape.y);
+        for (const int column : {0, 12}) {
+            SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << ", column " << column);
+            RoomMap room(18, ". . . . . . .");
+            room[0] = ". . . p . . .";
+            room[17][column] = '?';
+            StartLevel({room});
+            const Component& chest = *ActiveRoom::Chests().at(0);
+            // On its inner side, where the offer steps aside from the player's bar towards the wall.
+            Player().SetPosition(chest.GetTransform().Position() + kRight * (column == 0 ? 2.2f : -2.2f));
+            RunSeconds(1.5f);
+            const Rect button = OnScreen(RectOf(*dynamic_cast<const RewardedChestBehavior&>(chest).rvButton));
+            EXPECT_GE(button.x, 0.0f);
+            EXPECT_LE(button.Max().x, static_cast<float>(Screen::Width()));
+            EXPECT_FALSE(button.Overlaps(OnScreen(RectOf(*Player().GetHealthbarBehaviour()))));
+        }
+    }
+    Screen::SetSize(saved.x, saved.y);
 }
 
 TEST(Chests, NothingComesOutOnceTheRunHasEnded) {

@@ -4,8 +4,9 @@
 
 namespace Corvane::Brakkan {
 
-// Keeps a panel of a world-space canvas that faces the camera off the player's health bar. It stays where it was put
-// while that is clear, and otherwise glides up, or aside away from the player, by as little as clears the bar.
+// Keeps a panel of a world-space canvas that faces the camera off the player's health bar and whole on the screen. It
+// stays where it was put while that holds, and otherwise glides in from the edge, and up or aside, by as little as
+// clears the bar.
 class KeepOffPlayersHealth : public Component {
 public:
     float glideRate = 12.0f;  // a second: the share of the way left that it covers, taken continuously

@@ -16,9 +16,9 @@ constexpr float kSpawnDistance = 3.0f;  // from the near end
 constexpr float kGateHalfWidth = 3.0f;
 constexpr float kSideLength = 8.0f;
 constexpr float kOutskirtsLength = 16.0f;
-// How far the camera can see past either end of a room.
+// How far the camera can see past either end of a room: a taller screen looks further past the far end.
 constexpr float kSeenBehind = 16.0f;
-constexpr float kSeenBeyond = 32.0f;
+constexpr float kSeenBeyond = 64.0f;
 constexpr float kLitterChance = 0.14f;
 
 bool IsDigit(char symbol) {
