@@ -1,4 +1,6 @@
+#include "engine/scene/object_template.h"
 #include "ui/hints/tutorial_manager.h"
+#include "ui/notices/system_message.h"
 #include "ui/ui_scene.h"
 
 namespace {
@@ -116,3 +118,27 @@ TEST_F(Hints, ALiftedControlStaysWhereItIsAsLargeAsItIs) {
 }
 
 }  // namespace
+
+// On a first start the hint above PLAY and a notice about the player's files can show together: the notice stands
+// clear of the hint's speech, and back in its place once the hint has gone.
+TEST_F(Hints, AMessageStandsClearOfTheHintsSpeech) {
+    widgets::RegisterSystemMessage();
+    const Object& layer = ObjectTemplate::Named("System Message").Instantiate();
+    RunFrames();
+    const Corvane::SystemMessage& messages = *layer.GetComponent<Corvane::SystemMessage>();
+    RectTransform& panel = *messages.messagePanelRectTransform;
+    const Vector2 rest = panel.AnchoredPosition();
+
+    Request(kPlay, play);
+    driver.Run("expect text \"Drag a finger to move.\"");
+    Corvane::SystemMessage::ShowMessage("Some saved progress was damaged.", 60.0f);
+    RunFrames();
+    const RectTransform& speech = *RectOf(*hints->tutorialLabel).ParentRect();
+    const Transform& screen = *panel.Parent();
+    EXPECT_FALSE(panel.BoundsIn(screen).Overlaps(speech.BoundsIn(screen)));
+
+    driver.Run("tap \"PLAY\" \n wait 1");
+    hints->HiddenHandler();
+    Corvane::SystemMessage::ShowMessage("Again", 60.0f);
+    EXPECT_TRUE(IsNear(panel.AnchoredPosition(), rest));
+}

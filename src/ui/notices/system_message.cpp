@@ -6,6 +6,7 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/log.h"
 #include "tween/cases/ui_tween_cases.h"
+#include "ui/hints/tutorial_manager.h"
 #include "ui/ui_extensions.h"
 #include "ui/ui_utils.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr float kFadeTime = 0.5f;     // real seconds
 constexpr float kDismissTime = 0.3f;  // real seconds
 constexpr float kSpinSpeed = -50.0f;  // degrees a second
+constexpr float kHintGap = 24.0f;     // units of the interface
 
 }  // namespace
 
@@ -30,6 +32,7 @@ void SystemMessage::OnStart() {
 
     loadingPanelObject->SetActive(false);
     messagePanelRectTransform->SetActive(false);
+    restingPosition = messagePanelRectTransform->AnchoredPosition();
 }
 
 void SystemMessage::OnFrame() {
@@ -47,8 +50,31 @@ void SystemMessage::ShowMessage(std::string_view message, float duration) {
     KillActive(layer->animationTweenCase);
     layer->messageText->SetText(message);
     layer->messagePanelRectTransform->SetActive(true);
+    layer->KeepClearOfHint();
     layer->messagePanelCanvasGroup->SetAlpha(1.0f);
     layer->FadeMessageOut(kFadeTime, duration);
+}
+
+// A hint's speech stands where the message would on a first start; the message then stands above it, or below it
+// when there is no room above.
+void SystemMessage::KeepClearOfHint() {
+    RectTransform& panel = *messagePanelRectTransform;
+    panel.SetAnchoredPosition(restingPosition);
+    const TutorialManager* hint = TutorialManager::i.Get();
+    const RectTransform* screen = panel.ParentRect();
+    if (!hint || !hint->IsShow() || !hint->tutorialLabel || !screen) return;
+    const auto* label = dynamic_cast<const RectTransform*>(&hint->tutorialLabel->GetTransform());
+    const RectTransform* speech = label ? label->ParentRect() : nullptr;
+    if (!speech) return;
+
+    // In the units of the message's own canvas, y up.
+    const Rect bubble = speech->BoundsIn(*screen);
+    const Rect own = panel.BoundsIn(*screen);
+    if (!own.Overlaps(bubble)) return;
+    const float rise = bubble.Max().y + kHintGap - own.y;
+    const float drop = bubble.y - kHintGap - own.Max().y;
+    const bool fitsAbove = own.Max().y + rise <= screen->GetRect().Max().y;
+    panel.SetAnchoredPosition(restingPosition + Vector2(0.0f, fitsAbove ? rise : drop));
 }
 
 void SystemMessage::OnPanelClick() {

@@ -37,11 +37,13 @@ public:
 private:
     void FadeMessageOut(float seconds, float delay);
     void HideMessage() { messagePanelRectTransform->SetActive(false); }
+    void KeepClearOfHint();
 
     static inline Ref<SystemMessage> floatingMessage;
 
     TweenHandle animationTweenCase;
     Ref<CanvasGroup> messagePanelCanvasGroup;
+    Vector2 restingPosition{0.0f};  // of the message panel, where it stands unless a hint is in the way
     bool isLoadingActive = false;
 };
 
