@@ -159,6 +159,13 @@ FolderLock::FolderLock(const std::filesystem::path& named) {
     error = {};
 }
 
+bool FolderLock::IsOf(const std::filesystem::path& named) const {
+    struct stat held {};
+    struct stat status {};
+    if (folder < 0 || fstat(folder, &held) != 0) return true;
+    return stat(named.c_str(), &status) == 0 && status.st_dev == held.st_dev && status.st_ino == held.st_ino;
+}
+
 FolderLock::~FolderLock() {
     Release();
 }

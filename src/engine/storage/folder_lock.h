@@ -33,6 +33,10 @@ public:
     // Why the lock is not held, when it is not.
     std::error_code Error() const { return error; }
 
+    // Whether the folder now under this name is the one held, as it is unless the held one was moved or removed. True
+    // where that cannot be told.
+    bool IsOf(const std::filesystem::path& folder) const;
+
 private:
     void Release();
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "engine/scene/errors.h"
+#include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
 #include "support/another_user.h"
 #include "support/log_capture.h"
@@ -200,6 +201,30 @@ TEST(DataFolderTest, OnlyTheFolderInUseIsRefusedWhereverItIsMoved) {
     fs::rename(root / "one" / "data", root / "one" / "moved");
     EXPECT_TRUE(FolderLock(root / "one" / "moved").IsInUse()) << "the folder in use under a new name";
     EXPECT_THROW(DataFolder::SetPath(root / "one" / "moved"), FatalError);
+}
+
+// The game writes on under the folder's name, where a second copy may have started since the folder was moved.
+TEST(DataFolderTest, AFolderMovedOrRemovedIsHeldAnewButNeverWrittenWhileAnotherCopyHoldsIt) {
+    const fs::path root = DataFolder::Path();
+    const fs::path folder = root / "moving";
+    DataFolder::SetPath(folder);
+    fs::rename(folder, root / "moved");
+    {
+        fs::create_directory(folder);
+        const FolderLock otherGame(folder);
+        const LogCapture log;
+        EXPECT_FALSE(Files::Replace(folder / "save", "this game's"));
+        EXPECT_FALSE(Files::Replace(folder / "save", "this game's"));
+        EXPECT_FALSE(Files::Exists(folder / "save"));
+        EXPECT_EQ(log.Count("Another copy of the game is using the data folder"), 1);
+    }
+    EXPECT_TRUE(Files::Replace(folder / "save", "this game's"));
+    EXPECT_TRUE(FolderLock(folder).IsInUse());
+    EXPECT_TRUE(FolderLock(root / "moved").IsHeld());
+
+    fs::remove_all(folder);
+    EXPECT_TRUE(Files::Replace(folder / "save", "this game's"));
+    EXPECT_TRUE(FolderLock(folder).IsInUse());
 }
 
 // As when the process may open nothing more: with no lock of any kind, the game plays on unguarded and says so.
