@@ -94,7 +94,7 @@ std::error_code CheckWrite(const fs::path& folder) {
                 folder.string());
         }
         state.isRefused = true;
-        return std::make_error_code(std::errc::device_or_resource_busy);
+        return std::make_error_code(std::errc::device_or_resource_busy);  // told to the player as the folder in use
     }
     state.isRefused = false;
     if (taken.IsHeld()) {

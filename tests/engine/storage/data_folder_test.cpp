@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "engine/scene/errors.h"
+#include "engine/storage/file_notices.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
 #include "support/another_user.h"
@@ -213,7 +214,9 @@ TEST(DataFolderTest, AFolderMovedOrRemovedIsHeldAnewButNeverWrittenWhileAnotherC
         fs::create_directory(folder);
         const FolderLock otherGame(folder);
         const LogCapture log;
-        EXPECT_FALSE(Files::Replace(folder / "save", "this game's"));
+        std::error_code error;
+        EXPECT_FALSE(Files::Replace(folder / "save", "this game's", error));
+        EXPECT_EQ(FileNotices::CauseOf(error), FileNotices::Cause::InUse);
         EXPECT_FALSE(Files::Replace(folder / "save", "this game's"));
         EXPECT_FALSE(Files::Exists(folder / "save"));
         EXPECT_EQ(log.Count("Another copy of the game is using the data folder"), 1);
