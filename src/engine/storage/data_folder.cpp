@@ -84,25 +84,26 @@ fs::path AbsoluteName(const fs::path& folder) {
 // written, so that neither copy writes over the other's progress.
 std::error_code CheckWrite(const fs::path& folder) {
     State& state = GetState();
-    const std::scoped_lock lock(state.mutex);
+    std::unique_lock lock(state.mutex);
     if (!state.lock.IsHeld() || AbsoluteName(folder) != state.held || state.lock.IsOf(folder)) return {};
     FolderLock taken(folder);
-    if (taken.IsInUse()) {
-        if (!state.isRefused) {
-            Log::Error(
-                "[Storage]: Another copy of the game is using the data folder {}, so this one writes there no more",
-                folder.string());
-        }
-        state.isRefused = true;
-        return std::make_error_code(std::errc::device_or_resource_busy);  // told to the player as the folder in use
+    const bool isRefused = taken.IsInUse();
+    const bool isNews = isRefused && !state.isRefused;
+    state.isRefused = isRefused;
+    const bool isHeldAnew = taken.IsHeld();
+    if (isHeldAnew) state.lock = std::move(taken);
+    lock.unlock();
+
+    if (isNews) {
+        Log::Error("[Storage]: Another copy of the game is using the data folder {}, so this one does not write there",
+                   folder.string());
     }
-    state.isRefused = false;
-    if (taken.IsHeld()) {
+    if (isHeldAnew) {
         Log::Warning("[Storage]: The data folder {} was moved or removed while the game ran, so it is held anew",
                      folder.string());
-        state.lock = std::move(taken);
     }
-    return {};
+    // Told to the player as the folder in use.
+    return isRefused ? std::make_error_code(std::errc::device_or_resource_busy) : std::error_code{};
 }
 
 }  // namespace
