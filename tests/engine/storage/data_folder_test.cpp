@@ -234,6 +234,9 @@ TEST(DataFolderTest, AFolderMovedOrRemovedIsHeldAnewButNeverWrittenWhileAnotherC
 TEST(DataFolderTest, AFolderThatCannotBeLockedIsUsedWithAWarning) {
     const fs::path folder = DataFolder::Path() / "unguarded";
     fs::create_directories(folder);
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers check calls by means of pipes, which a process that may open nothing cannot make";
+#endif
     const LogCapture log;
     rlimit limits{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limits), 0);
