@@ -70,6 +70,22 @@ for named in "$shared" "$folder/link"; do
     [ $? -eq 1 ] || fail "a game through $named is not refused"
     grep -q "is using the data folder $named" "$log" || fail "the refusal does not name $named"
 done
+# Nothing done to the lock's name, nor moving the folder, lets a second game on while the first plays.
+for change in "mv lock lock.old" ": >lock" "rm lock" "mkdir lock" "chmod 0 lock" "rm -r lock; ln -s nowhere lock"; do
+    (cd "$shared" && eval "$change") || fail "\"$change\" failed"
+    SDL_VIDEODRIVER=offscreen timeout 60 ${EMULATOR:-} "$game" --data "$shared" --size 90x160 >"$log" 2>&1
+    [ $? -eq 1 ] || fail "a game is not refused after \"$change\""
+    grep -q "is using the data folder $shared" "$log" || fail "the refusal after \"$change\" does not name the folder"
+done
+mv "$shared" "$folder/moved"
+SDL_VIDEODRIVER=offscreen timeout 60 ${EMULATOR:-} "$game" --data "$folder/moved" --size 90x160 >"$log" 2>&1
+[ $? -eq 1 ] || fail "a game on the folder in use under a new name is not refused"
+mv "$folder/moved" "$shared"
+mkdir -p "$folder/elsewhere/shared"
+start_game "$log" "$folder/elsewhere/shared"
+wait_until_loaded "$log" $!
+kill -s TERM $!
+wait $! || fail "a game on a folder of the same name elsewhere does not play"
 kill -s KILL $playing
 wait $playing 2>/dev/null
 start_game "$log" "$folder/link"

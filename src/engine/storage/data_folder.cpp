@@ -9,6 +9,7 @@
 
 #include "engine/scene/errors.h"
 #include "engine/scene/log.h"
+#include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
 
 namespace {
@@ -21,6 +22,8 @@ struct State {
     fs::path temporaryFolder;
     pid_t temporaryOwner = 0;  // a forked child must not remove its parent's folder
     FolderLock lock;
+    fs::path held;           // the folder's absolute name, to tell writes into it
+    bool isRefused = false;  // writes are held back, as another copy has the folder under that name
 };
 
 // Never destroyed: a writer thread may still ask for the path while the process ends.
@@ -69,6 +72,40 @@ fs::path HomeFolder() {
     throw FatalError("There is no folder for saved games, as HOME names none (name one with --data)");
 }
 
+fs::path AbsoluteName(const fs::path& folder) {
+    std::error_code ignored;
+    const fs::path name = fs::absolute(folder, ignored).lexically_normal();
+    return name.has_filename() ? name : name.parent_path();
+}
+
+// A data folder moved or removed while the game runs is made anew under its name by the next write, maybe by a second
+// copy of the game started there meanwhile, which the lock on the old folder does not keep out. So each write into it
+// makes sure of the lock first: a new folder under the name is held anew, and one that another copy holds is not
+// written, so that neither copy writes over the other's progress.
+std::error_code CheckWrite(const fs::path& folder) {
+    State& state = GetState();
+    std::unique_lock lock(state.mutex);
+    if (!state.lock.IsHeld() || AbsoluteName(folder) != state.held || state.lock.IsOf(folder)) return {};
+    FolderLock taken(folder);
+    const bool isRefused = taken.IsInUse();
+    const bool isNews = isRefused && !state.isRefused;
+    state.isRefused = isRefused;
+    const bool isHeldAnew = taken.IsHeld();
+    if (isHeldAnew) state.lock = std::move(taken);
+    lock.unlock();
+
+    if (isNews) {
+        Log::Error("[Storage]: Another copy of the game is using the data folder {}, so this one does not write there",
+                   folder.string());
+    }
+    if (isHeldAnew) {
+        Log::Warning("[Storage]: The data folder {} was moved or removed while the game ran, so it is held anew",
+                     folder.string());
+    }
+    // Told to the player as the folder in use.
+    return isRefused ? std::make_error_code(std::errc::device_or_resource_busy) : std::error_code{};
+}
+
 }  // namespace
 
 fs::path DataFolder::Path() {
@@ -110,6 +147,9 @@ void DataFolder::SetPath(const fs::path& folder) {
     const std::scoped_lock lock(state.mutex);
     state.lock = std::move(taken);
     state.folder = folder;
+    state.held = AbsoluteName(folder);
+    state.isRefused = false;
+    Files::SetFolderCheck(&CheckWrite);
 }
 
 fs::path DataFolder::UserFolder() {

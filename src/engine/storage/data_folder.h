@@ -12,7 +12,8 @@ public:
 
     // Makes the folder when it is missing, and holds it for this process until another is set or the process ends.
     // If making it fails it logs an error and the game plays on unsaved. A folder that another process holds throws a
-    // FatalError that names it.
+    // FatalError that names it. Should the folder be moved or removed meanwhile, the next write under its name holds
+    // what stands there then, and fails while another process holds that.
     static void SetPath(const std::filesystem::path& folder);
 
     // Where this system keeps the current user's data for the game: brakkan under XDG_DATA_HOME, or under

@@ -47,6 +47,7 @@ FileNotices::Cause FileNotices::CauseOf(std::error_code error) {
         case std::errc::read_only_file_system: return Cause::NoPermission;
         case std::errc::no_space_on_device:
         case std::errc::file_too_large: return Cause::NoSpace;
+        case std::errc::device_or_resource_busy: return Cause::InUse;
         default: break;
     }
     // Over quota.

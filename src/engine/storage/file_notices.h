@@ -15,7 +15,7 @@ public:
         NotSaved,   // the player's files cannot be written
     };
     // Why a file cannot be written, where the player can do something about it.
-    enum class Cause { Other, NoPermission, NoSpace };
+    enum class Cause { Other, NoPermission, NoSpace, InUse };  // in use: another copy of the game holds the folder
     static Cause CauseOf(std::error_code error);
 
     struct Notice {

@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::atomic<void (*)(const fs::path&)> replacedListener = nullptr;
+std::atomic<std::error_code (*)(const fs::path&)> folderCheck = nullptr;
 
 [[noreturn]] void ThrowLastError() {
     throw std::system_error(errno, std::generic_category());
@@ -93,6 +94,9 @@ void ReplaceOrThrow(const fs::path& file, std::string_view contents) {
     fs::create_directories(folderPath);
     const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
     folder.Lock();
+    if (const auto check = folderCheck.load()) {
+        if (const std::error_code refusal = check(folderPath)) throw std::system_error(refusal);
+    }
 
     // A folder, a link or a pipe that a stopped write or anyone else left under the name would make every write fail,
     // or wait.
@@ -250,6 +254,10 @@ std::string Files::AsideName(std::string_view name, const std::function<bool(con
 
 void Files::SetReplacedListener(void (*listener)(const fs::path& file)) {
     replacedListener = listener;
+}
+
+void Files::SetFolderCheck(std::error_code (*check)(const fs::path& folder)) {
+    folderCheck = check;
 }
 
 bool Files::CopyAside(const fs::path& file, std::string_view contents, std::string_view reason) {

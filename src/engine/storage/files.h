@@ -60,4 +60,8 @@ public:
     // kept aside are named alike.
     static std::string AsideName(std::string_view name, const std::function<bool(const std::string&)>& isFree);
     static std::string AsideName(std::string_view name, int number);
+
+    // Asked on the writing thread, with the folder made and locked, before Replace puts a file into it: a failure
+    // stops the write, which fails with it.
+    static void SetFolderCheck(std::error_code (*check)(const std::filesystem::path& folder));
 };

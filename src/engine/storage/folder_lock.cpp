@@ -1,11 +1,17 @@
 #include "engine/storage/folder_lock.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <string>
 #include <utility>
 
 namespace {
@@ -53,16 +59,14 @@ bool IsStillNamed(int descriptor, const std::filesystem::path& file) {
            opened.st_ino == named.st_ino;
 }
 
-}  // namespace
-
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / kFileName;
+// The lock on the file "lock", or -1 with `error` set.
+int LockFile(const std::filesystem::path& file, std::error_code& error) {
     for (int tried = 0; tried < kTries; ++tried) {
         int refusal = 0;
-        descriptor = OpenOrMakeAnew(file, refusal);
+        const int descriptor = OpenOrMakeAnew(file, refusal);
         if (descriptor < 0) {
             error = {refusal, std::generic_category()};
-            return;
+            return -1;
         }
         int result = 0;
         do {
@@ -71,31 +75,120 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         if (result != 0) {
             error = {errno, std::generic_category()};
             close(descriptor);
-            descriptor = -1;
-            return;
+            return -1;
         }
-        if (IsStillNamed(descriptor, file)) {
-            error = {};
-            return;
-        }
+        if (IsStillNamed(descriptor, file)) return descriptor;
         close(descriptor);
-        descriptor = -1;
         error = std::make_error_code(std::errc::operation_would_block);
     }
+    return -1;
+}
+
+// The file lock alone is lost with the file's name: once "lock" is deleted, renamed or replaced, a second copy locks a
+// new file and plays beside the first. Noticing that and locking anew would leave a window in which both run. So the
+// folder is also named, for as long as this process lives, by a socket in the system's abstract namespace, keyed by
+// the folder's device and inode: that name is no file at all, taking it is one step that only one process can win,
+// and the system frees it with the socket when the process ends. Saving never waits for it, unlike a lock on the
+// folder itself, which writers take while they write. Copies in another network namespace, as in some sandboxes, do
+// not see each other's names; the file lock still stands between them.
+std::string KeyName(const struct stat& folder) {
+    return fmt::format("brakkan data folder {:x} {:x}", folder.st_dev, folder.st_ino);
+}
+
+// The socket that holds the folder's key, or -1 with `error` set.
+int TakeKey(int folder, std::error_code& error) {
+    struct stat status {};
+    if (fstat(folder, &status) != 0) {
+        error = {errno, std::generic_category()};
+        return -1;
+    }
+    const std::string name = KeyName(status);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    // The leading zero byte puts the name in the abstract namespace, where it is as long as given, with no end mark.
+    if (name.size() + 1 > sizeof(address.sun_path)) {
+        error = std::make_error_code(std::errc::filename_too_long);
+        return -1;
+    }
+    std::copy(name.begin(), name.end(), address.sun_path + 1);
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+
+    // A stream socket that never listens: nothing can be sent to it or queued on it.
+    const int key = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (key < 0) {
+        error = {errno, std::generic_category()};
+        return -1;
+    }
+    if (bind(key, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        error = errno == EADDRINUSE ? std::make_error_code(std::errc::operation_would_block)
+                                    : std::error_code(errno, std::generic_category());
+        close(key);
+        return -1;
+    }
+    return key;
+}
+
+void Close(int& descriptor) {
+    if (descriptor >= 0) close(descriptor);
+    descriptor = -1;
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const std::filesystem::path& named) {
+    // Through any link to the folder, and with no permission on the folder itself.
+    folder = open(named.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::error_code keyError;
+    if (folder < 0) {
+        keyError = {errno, std::generic_category()};
+    } else {
+        key = TakeKey(folder, keyError);
+    }
+    if (keyError == std::errc::operation_would_block) {
+        error = keyError;
+        Release();
+        return;
+    }
+    std::error_code fileError;
+    file = LockFile(named / kFileName, fileError);
+    if (fileError == std::errc::operation_would_block || !IsHeld()) {
+        error = fileError;
+        Release();
+        return;
+    }
+    error = {};
+}
+
+bool FolderLock::IsOf(const std::filesystem::path& named) const {
+    struct stat held {};
+    struct stat status {};
+    if (folder < 0 || fstat(folder, &held) != 0) return true;
+    return stat(named.c_str(), &status) == 0 && status.st_dev == held.st_dev && status.st_ino == held.st_ino;
 }
 
 FolderLock::~FolderLock() {
-    if (descriptor >= 0) close(descriptor);
+    Release();
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : descriptor(std::exchange(other.descriptor, -1)), error(other.error) {}
+    : folder(std::exchange(other.folder, -1)),
+      key(std::exchange(other.key, -1)),
+      file(std::exchange(other.file, -1)),
+      error(other.error) {}
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     if (this != &other) {
-        if (descriptor >= 0) close(descriptor);
-        descriptor = std::exchange(other.descriptor, -1);
+        Release();
+        folder = std::exchange(other.folder, -1);
+        key = std::exchange(other.key, -1);
+        file = std::exchange(other.file, -1);
         error = other.error;
     }
     return *this;
+}
+
+void FolderLock::Release() {
+    Close(file);
+    Close(key);
+    Close(folder);
 }

@@ -25,6 +25,9 @@ std::string_view Words(FileNotices::Notice notice) {
                 return "Your progress cannot be saved: the game is not allowed to write to its folder.";
             }
             if (notice.cause == Cause::NoSpace) return "Your progress cannot be saved: the disk is full.";
+            if (notice.cause == Cause::InUse) {
+                return "Your progress cannot be saved: another copy of the game is using its folder.";
+            }
             return "Your progress could not be saved.";
     }
     return {};

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,8 @@
 #include <optional>
 
 #include "engine/scene/errors.h"
+#include "engine/storage/file_notices.h"
+#include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
 #include "support/another_user.h"
 #include "support/log_capture.h"
@@ -85,6 +88,42 @@ TEST(DataFolderTest, AFolderInUseIsRefusedByNameAlsoThroughALink) {
     }
 }
 
+// What anyone may do to the lock's name while a game plays, even to a folder or a socket, leaves the folder held.
+TEST(DataFolderTest, AFolderInUseIsRefusedWhateverBecomesOfTheLocksName) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& lock)> change;
+    };
+    const auto replace = [](const std::function<void(const fs::path& lock)>& make) {
+        return [make](const fs::path& lock) {
+            fs::remove(lock);
+            make(lock);
+        };
+    };
+    const Case cases[] = {
+        {"deleted", [](const fs::path& lock) { fs::remove(lock); }},
+        {"renamed away", [](const fs::path& lock) { fs::rename(lock, lock.string() + ".old"); }},
+        {"replaced by a file", replace([](const fs::path& lock) { MakeFile(lock, fs::perms::owner_all); })},
+        {"replaced by a file that may not be opened",
+         replace([](const fs::path& lock) { MakeFile(lock, fs::perms::none); })},
+        {"replaced by a link", replace([](const fs::path& lock) { fs::create_symlink("elsewhere", lock); })},
+        {"replaced by a socket",
+         replace([](const fs::path& lock) { ASSERT_EQ(mknod(lock.c_str(), S_IFSOCK | 0644, 0), 0); })},
+        {"replaced by a folder", replace([](const fs::path& lock) { fs::create_directory(lock); })},
+        {"made unreadable", [](const fs::path& lock) { fs::permissions(lock, fs::perms::none); }},
+    };
+    const fs::path root = DataFolder::Path();
+    const AnotherUser user(root);
+    for (const Case& test : cases) {
+        const fs::path folder = root / test.what;
+        fs::create_directory(folder);
+        const FolderLock otherGame(folder);
+        ASSERT_TRUE(otherGame.IsHeld()) << test.what;
+        test.change(folder / FolderLock::kFileName);
+        EXPECT_THROW(DataFolder::SetPath(folder), FatalError) << test.what;
+    }
+}
+
 TEST(DataFolderTest, AFolderIsHeldUntilAnotherIsSetAndIsNotHandedToProgramsStartedMeanwhile) {
     const fs::path root = DataFolder::Path();
     const fs::path first = root / "first";
@@ -106,9 +145,9 @@ TEST(DataFolderTest, AFolderIsHeldUntilAnotherIsSetAndIsNotHandedToProgramsStart
     waitpid(child, nullptr, 0);
 }
 
-// Whatever stands under the lock's name, the game plays on, locked wherever the folder may be written: what cannot
-// serve as a lock is made anew, or else a second copy could play on the same files. Where it may not, it plays on with
-// a warning. It never follows a link out of the folder.
+// Whatever stands under the lock's name, the game plays on, locked: what cannot serve as a lock is made anew wherever
+// the folder may be written, and the folder is held by its own key even where it may not. It never follows a link out
+// of the folder.
 TEST(DataFolderTest, WhateverStandsUnderTheLocksNameTheFolderIsStillUsed) {
     struct Case {
         const char* what;
@@ -129,7 +168,7 @@ TEST(DataFolderTest, WhateverStandsUnderTheLocksNameTheFolderIsStillUsed) {
         {"a file that may not be opened", [](const fs::path& lock) { MakeFile(lock, fs::perms::none); }, fs::perms::all,
          true},
         {"a link out of the folder", link, fs::perms::all, true},
-        {"a link in a read-only folder", link, kReadOnly, false},
+        {"a link in a read-only folder", link, kReadOnly, true},
         {"a read-only file in a read-only folder", [](const fs::path& lock) { MakeFile(lock, fs::perms::owner_read); },
          kReadOnly, true},
     };
@@ -149,6 +188,72 @@ TEST(DataFolderTest, WhateverStandsUnderTheLocksNameTheFolderIsStillUsed) {
         fs::permissions(folder, fs::perms::all);
     }
     EXPECT_FALSE(fs::exists(outside));
+}
+
+// The folder is known by what it is, not by its name.
+TEST(DataFolderTest, OnlyTheFolderInUseIsRefusedWhereverItIsMoved) {
+    const fs::path root = DataFolder::Path();
+    fs::create_directories(root / "one" / "data");
+    const FolderLock otherGame(root / "one" / "data");
+    ASSERT_TRUE(otherGame.IsHeld());
+
+    fs::create_directories(root / "two" / "data");
+    EXPECT_TRUE(FolderLock(root / "two" / "data").IsHeld()) << "a folder of the same name elsewhere";
+    fs::rename(root / "one" / "data", root / "one" / "moved");
+    EXPECT_TRUE(FolderLock(root / "one" / "moved").IsInUse()) << "the folder in use under a new name";
+    EXPECT_THROW(DataFolder::SetPath(root / "one" / "moved"), FatalError);
+}
+
+// The game writes on under the folder's name, where a second copy may have started since the folder was moved.
+TEST(DataFolderTest, AFolderMovedOrRemovedIsHeldAnewButNeverWrittenWhileAnotherCopyHoldsIt) {
+    const fs::path root = DataFolder::Path();
+    const fs::path folder = root / "moving";
+    DataFolder::SetPath(folder);
+    fs::rename(folder, root / "moved");
+    {
+        fs::create_directory(folder);
+        const FolderLock otherGame(folder);
+        const LogCapture log;
+        std::error_code error;
+        EXPECT_FALSE(Files::Replace(folder / "save", "this game's", error));
+        EXPECT_EQ(FileNotices::CauseOf(error), FileNotices::Cause::InUse);
+        EXPECT_FALSE(Files::Replace(folder / "save", "this game's"));
+        EXPECT_FALSE(Files::Exists(folder / "save"));
+        EXPECT_EQ(log.Count("Another copy of the game is using the data folder"), 1);
+    }
+    EXPECT_TRUE(Files::Replace(folder / "save", "this game's"));
+    EXPECT_TRUE(FolderLock(folder).IsInUse());
+    EXPECT_TRUE(FolderLock(root / "moved").IsHeld());
+
+    fs::remove_all(folder);
+    EXPECT_TRUE(Files::Replace(folder / "save", "this game's"));
+    EXPECT_TRUE(FolderLock(folder).IsInUse());
+}
+
+// As when the process may open nothing more: with no lock of any kind, the game plays on unguarded and says so.
+TEST(DataFolderTest, AFolderThatCannotBeLockedIsUsedWithAWarning) {
+    const fs::path folder = DataFolder::Path() / "unguarded";
+    fs::create_directories(folder);
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers check calls by means of pipes, which a process that may open nothing cannot make";
+#endif
+    const LogCapture log;
+    rlimit limits{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limits), 0);
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    rlimit lowered = limits;
+    lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    const FolderLock lock(folder);
+    DataFolder::SetPath(folder);
+    setrlimit(RLIMIT_NOFILE, &limits);
+
+    EXPECT_FALSE(lock.IsHeld());
+    EXPECT_FALSE(lock.IsInUse());
+    EXPECT_EQ(DataFolder::Path(), folder);
+    EXPECT_TRUE(log.Has("Cannot lock the data folder"));
+    EXPECT_TRUE(FolderLock(folder).IsHeld());
 }
 
 }  // namespace
