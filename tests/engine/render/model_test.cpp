@@ -65,6 +65,15 @@ TEST(Model, ShapesAreClosedFaceOutwardsAndHaveTheirWrittenSize) {
     }
 }
 
+// Rounding below a pixel would cost five times the triangles of the box.
+TEST(Model, ABoxThatIsNotRoundedIsTwelveTriangles) {
+    const ScratchAssets assets;
+    assets.WriteModel("sharp", R"({"parts": [{"box": [1, 2, 3], "round": 0}]})");
+    assets.WriteModel("round", R"({"parts": [{"box": [1, 2, 3], "round": 0.2}]})");
+    EXPECT_EQ(Mesh::Load("sharp")->GetGeometry().indices.size(), 36u);
+    EXPECT_GT(Mesh::Load("round")->GetGeometry().indices.size(), 36u);
+}
+
 TEST(Model, AMirroredPartFollowsTheTwinBoneAndAnIncludedModelIsRecoloured) {
     const ScratchAssets assets;
     assets.WriteModel("figure", kFigure);

@@ -144,7 +144,9 @@ private:
             // A shape that is scaled up is cut as finely as one written at that size.
             const float growth = std::cbrt(std::abs(glm::determinant(glm::mat3(context.matrix))));
             const float detail = context.detail * std::sqrt(growth);
-            AddShape(MakePartShape(part, detail, formDetail, context.flat && !forShadow), context);
+            // A figure's shadow is small, and it is drawn anew in every frame.
+            const PartStyle style{.flat = context.flat && !forShadow, .outlineOnly = forShadow && !bones.empty()};
+            AddShape(MakePartShape(part, detail, formDetail, style), context);
         }
     }
 

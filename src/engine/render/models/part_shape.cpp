@@ -15,9 +15,13 @@ float Rounding(const ModelPart& part, float usual, bool flat) {
     return std::max(part.round.value_or(flat ? 0.0f : std::min(usual, kLargestRounding)), kSharp);
 }
 
-Shape MakeBox(const ModelPart& part, Tessellation cut, bool flat) {
+// A box that is not rounded, or whose roundness nobody sees, is a plain box: a rounding below a pixel would cost five
+// times its triangles.
+Shape MakeBox(const ModelPart& part, Tessellation cut, PartStyle style) {
     const float usual = std::min({part.size.x, part.size.y, part.size.z}) * kBoxRounding;
-    Shape shape = Shapes::RoundedBox(part.size, Rounding(part, usual, flat), flat ? Tessellation{0.0f} : cut);
+    const float rounding = Rounding(part, usual, style.flat);
+    Shape shape = Shapes::RoundedBox(part.size, style.outlineOnly || rounding <= kSharp ? 0.0f : rounding,
+                                     style.flat ? Tessellation{0.0f} : cut);
     const bool wedge = part.kind == ModelPart::Kind::Wedge;
     Shapes::Deform(shape, part.size.y, wedge ? Vector2(part.taper.x, 0.0f) : part.taper,
                    wedge ? part.lean + Vector2(0.0f, part.size.z / 2.0f) : part.lean);
@@ -61,12 +65,13 @@ int FixedSides(int sides, float coarsening) {
 
 }  // namespace
 
-Shape MakePartShape(const ModelPart& part, float detail, float coarsening, bool flat) {
+Shape MakePartShape(const ModelPart& part, float detail, float coarsening, PartStyle style) {
+    const bool flat = style.flat;
     const Tessellation cut{detail, FixedSides(part.sides, coarsening)};
     Shape shape;
     switch (part.kind) {
         case ModelPart::Kind::Box:
-        case ModelPart::Kind::Wedge: shape = MakeBox(part, cut, flat); break;
+        case ModelPart::Kind::Wedge: shape = MakeBox(part, cut, style); break;
         case ModelPart::Kind::Capsule:
         case ModelPart::Kind::Cylinder:
         case ModelPart::Kind::Cone: shape = MakeRod(part, cut, flat); break;

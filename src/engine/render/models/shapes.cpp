@@ -130,10 +130,36 @@ void AddBoxRow(Shape& shape, Vector3 core, float radius, float latitude, int ste
     }
 }
 
+// Each face has its own four corners, so that it is lit as one flat face.
+Shape PlainBox(Vector3 half) {
+    Shape shape;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            Vector3 normal(0.0f);
+            normal[axis] = side;
+            const int across = (axis + 1) % 3;
+            const int along = (axis + 2) % 3;
+            const auto first = static_cast<std::uint32_t>(shape.positions.size());
+            for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
+                Vector3 position = normal * half;
+                position[across] = corner.x * half[across];
+                position[along] = corner.y * half[along];
+                shape.positions.push_back(position);
+                shape.normals.push_back(normal);
+            }
+            AddQuad(shape, first, first + 1, first + 2, first + 3);
+        }
+    }
+    return shape;
+}
+
 }  // namespace
 
 Shape Shapes::RoundedBox(Vector3 size, float rounding, Tessellation cut) {
     const Vector3 half = size / 2.0f;
+    if (rounding <= 0.0f) {
+        return PlainBox(half);
+    }
     const float radius = std::min({rounding, half.x, half.y, half.z});
     const Vector3 core = half - radius;
     const int steps = StepsFor(radius, cut);

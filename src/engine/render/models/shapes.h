@@ -20,6 +20,7 @@ struct Tessellation {
 
 namespace Shapes {
 
+// With no rounding it is a plain box of twelve triangles.
 Shape RoundedBox(Vector3 size, float rounding, Tessellation cut);
 // Of `arc` degrees from the top: 180 is the whole sphere, 90 a dome.
 Shape Ellipsoid(Vector3 radii, float arc, Tessellation cut);
