@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <stdexcept>
 
@@ -92,6 +93,8 @@ void Mesh::SetDistantGeometry(Geometry coarse) {
 }
 
 void Mesh::SetForm(Form form, Geometry made) {
+    static std::atomic<std::uint64_t> revisions{0};
+    revision = ++revisions;
     StoredForm& stored = Stored(form);
     stored.exists = !made.indices.empty() || form == Form::Full;
     stored.dropped = false;

@@ -87,6 +87,8 @@ public:
 
     // For the scene's drawing.
     MeshBuffers& Buffers(Form form) const;
+    // Changes whenever a form is given anew, and is never the same for two meshes.
+    std::uint64_t Revision() const { return revision; }
 
     std::string name;
     std::vector<Bone> bones;
@@ -112,6 +114,7 @@ private:
     std::array<StoredForm, 3> forms;
     FormMaker formMaker;
     std::size_t triangleCount = 0;
+    std::uint64_t revision = 0;
     Bounds bounds;
     bool skinned = false;
     bool hasFixedVertices = false;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/render/ribbon_renderer.h"
 #include "engine/render/scratch_assets.h"
 #include "engine/render/sprite_renderer.h"
@@ -49,6 +50,22 @@ protected:
     }
 
     testing::AssertionResult Shows(Vector3 point, Vector3 color) { return IsNear(ColorAt(point), color, 0.03f); }
+
+    // Pixels that differ from `other` by more than a little in any channel.
+    int DifferingPixels(const Bitmap& other) {
+        const Bitmap now = window->Capture();
+        int differing = 0;
+        for (std::size_t index = 0; index < now.pixels.size(); ++index) {
+            const Rgba8 a = now.pixels[index];
+            const Rgba8 b = other.pixels[index];
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8 ? 1 : 0;
+        }
+        return differing;
+    }
+
+    void DrawFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) window->DrawFrame();
+    }
 
     ScratchAssets assets;
     Camera& camera = Object::Create("Camera").AddComponent<Camera>();
@@ -157,6 +174,43 @@ TEST_F(Drawing, TheHiddenPiecesOfALargeMeshAreLeftOutButNotTheirShadows) {
 
     camera.GetTransform().SetPosition({60, 20, 0});
     EXPECT_GT(ColorAt({60, 0, 0}).r, 0.5f);
+}
+
+// The shadows of what has stood still for a while are drawn once and kept. What moves, comes or goes is seen at
+// once, and the kept shadows are the same as those drawn anew.
+TEST_F(Drawing, TheShadowsOfWhatStandsStillAreKeptUntilItMovesComesOrGoes) {
+    camera.GetTransform().SetPositionAndRotation({0, 20, 0}, Euler(90, 0, 0));
+    Object::Create("Sun").AddComponent<Sun>().GetTransform().SetEulerAngles({45, 30, 0});
+    Place("quad", kZero, Vector3(12), Material::Lit(kWhite));
+    MeshRenderer& wall = Place("box", {-2, 2, -2}, {1, 4, 1}, Material::Lit(kWhite));
+    const Vector3 lit = ColorAt({3, 0, 3});
+    const Vector3 behindWall{-1.3f, 0, 0.5f};
+    ASSERT_LT(ColorInLastFrame(behindWall).r, lit.r - 0.2f);
+    const Bitmap drawnAnew = window->Capture();
+    const int trianglesDrawnAnew = window->Statistics().triangles;
+
+    DrawFrames(DrawList::kStillFrames + 2);
+    EXPECT_LE(DifferingPixels(drawnAnew), 10);
+    EXPECT_LT(window->Statistics().triangles, trianglesDrawnAnew);
+
+    // Moved: the picture takes its shadows from the map of the frame before.
+    wall.GetTransform().SetPosition({2, 2, -2});
+    DrawFrames(2);
+    EXPECT_TRUE(IsNear(ColorInLastFrame(behindWall), lit, 0.03f));
+    EXPECT_LT(ColorInLastFrame({2.7f, 0, 0.5f}).r, lit.r - 0.2f);
+
+    DrawFrames(DrawList::kStillFrames + 2);
+    MeshRenderer& added = Place("box", {-2, 2, -2}, {1, 4, 1}, Material::Lit(kWhite));
+    DrawFrames(2);
+    EXPECT_LT(ColorInLastFrame(behindWall).r, lit.r - 0.2f);
+
+    DrawFrames(DrawList::kStillFrames + 2);
+    EXPECT_LT(ColorInLastFrame(behindWall).r, lit.r - 0.2f);
+    added.GetObject().SetActive(false);
+    wall.GetObject().SetActive(false);
+    DrawFrames(2);
+    EXPECT_TRUE(IsNear(ColorInLastFrame(behindWall), lit, 0.03f));
+    EXPECT_TRUE(IsNear(ColorInLastFrame({2.7f, 0, 0.5f}), lit, 0.03f));
 }
 
 TEST_F(Drawing, TransparentThingsBlendFromFarToNearBehindWhatIsOpaque) {

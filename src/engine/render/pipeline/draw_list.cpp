@@ -46,6 +46,10 @@ auto ShadowOrder(const MeshDraw& draw) {
     return std::tuple(draw.mesh->IsSkinned(), draw.mesh, draw.mirrored);
 }
 
+bool InShadowOrder(const MeshDraw& a, const MeshDraw& b) {
+    return ShadowOrder(a) < ShadowOrder(b);
+}
+
 }  // namespace
 
 Bounds DrawList::ShadowReach(const Bounds& bounds, Vector3 light, float floor) {
@@ -61,7 +65,9 @@ void DrawList::Collect(const View& cameraView, const View* sunView, float shadow
     camera = &cameraView;
     sun = sunView;
     floor = shadowFloor;
+    ++collected;
     shadowCasters.clear();
+    stillCasters.clear();
     opaqueMeshes.clear();
     transparentMeshes.clear();
     transparent.Begin(cameraView);
@@ -75,8 +81,21 @@ void DrawList::Collect(const View& cameraView, const View* sunView, float shadow
     std::sort(opaqueMeshes.begin(), opaqueMeshes.end(), [floorFirst](const MeshDraw& a, const MeshDraw& b) {
         return OpaqueOrder(a, floorFirst) < OpaqueOrder(b, floorFirst);
     });
-    std::sort(shadowCasters.begin(), shadowCasters.end(),
-              [](const MeshDraw& a, const MeshDraw& b) { return ShadowOrder(a) < ShadowOrder(b); });
+    std::sort(shadowCasters.begin(), shadowCasters.end(), InShadowOrder);
+    std::sort(stillCasters.begin(), stillCasters.end(), InShadowOrder);
+    std::erase_if(stillness, [this](const auto& entry) { return entry.second.seen != collected; });
+}
+
+bool DrawList::StandsStill(const MeshDraw& draw) {
+    const Pose pose{draw.mesh, draw.mesh->Revision(), draw.instance.rows, draw.material->twoSided};
+    Stillness& entry = stillness[draw.renderer];
+    entry.seen = collected;
+    if (entry.pose == pose) {
+        entry.frames = std::min(entry.frames + 1, kStillFrames);
+    } else {
+        entry = {pose, 0, collected};
+    }
+    return entry.frames >= kStillFrames;
 }
 
 void DrawList::AddMesh(const MeshRenderer& renderer) {
@@ -85,10 +104,8 @@ void DrawList::AddMesh(const MeshRenderer& renderer) {
     const Bounds bounds = renderer.GetBounds();
     const bool opaque = material.blend == BlendMode::Opaque;
     const bool seen = camera->Sees(bounds);
-    // A shadow that cannot reach the picture need not be drawn.
-    const bool casts = opaque && sun != nullptr && mesh.castsShadows && renderer.castsShadows && sun->Sees(bounds) &&
-                       (seen || camera->Sees(ShadowReach(bounds, sun->forward, floor)));
-    if ((!seen && !casts) || bounds.Size() == Vector3(0.0f)) {
+    const bool castsAnywhere = opaque && sun != nullptr && mesh.castsShadows && renderer.castsShadows;
+    if ((!seen && !castsAnywhere) || bounds.Size() == Vector3(0.0f)) {
         return;
     }
 
@@ -97,6 +114,7 @@ void DrawList::AddMesh(const MeshRenderer& renderer) {
                         .mesh = &mesh,
                         .material = &material,
                         .instance = MakeInstance(renderer, matrix),
+                        .bounds = bounds,
                         .center = bounds.Center(),
                         .depth = glm::dot(bounds.Center(), camera->forward),
                         .mirrored = glm::determinant(glm::mat3(matrix)) < 0.0f,
@@ -104,7 +122,13 @@ void DrawList::AddMesh(const MeshRenderer& renderer) {
     if (seen) {
         (opaque ? opaqueMeshes : transparentMeshes).push_back(draw);
     }
-    if (casts) {
+    if (!castsAnywhere) {
+        return;
+    }
+    if (!mesh.IsSkinned() && StandsStill(draw)) {
+        stillCasters.push_back(draw);
+    } else if (sun->Sees(bounds) && (seen || camera->Sees(ShadowReach(bounds, sun->forward, floor)))) {
+        // A shadow that cannot reach the picture need not be drawn.
         shadowCasters.push_back(draw);
     }
 }

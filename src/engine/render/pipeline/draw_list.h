@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_hooks.h"
@@ -13,6 +16,7 @@ struct MeshDraw {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     MeshInstance instance{};
+    Bounds bounds;
     Vector3 center{0.0f, 0.0f, 0.0f};
     float depth = 0.0f;     // along the camera's view
     bool mirrored = false;  // its matrix turns the triangles inside out
@@ -33,14 +37,37 @@ public:
     // The box through which a box's shadow falls: from the box along the sunlight down to the lowest ground.
     static Bounds ShadowReach(const Bounds& bounds, Vector3 light, float floor);
 
-    // Sorted so that neighbours can share a call.
+    // What casts a shadow and has stood as it is for this many frames; the map of its shadows can be kept.
+    static constexpr int kStillFrames = 30;
+
+    // Sorted so that neighbours can share a call. The casters that have stood still are apart, wherever they are,
+    // and the others only where their shadows can reach the picture.
     std::vector<MeshDraw> shadowCasters;
+    std::vector<MeshDraw> stillCasters;
     std::vector<MeshDraw> opaqueMeshes;
     std::vector<MeshDraw> transparentMeshes;
     TransparentQueue transparent;
 
 private:
+    // What a caster's shadow depends on.
+    struct Pose {
+        const Mesh* mesh = nullptr;
+        std::uint64_t revision = 0;
+        std::array<Vector4, 3> rows{};
+        bool twoSided = false;
+        bool operator==(const Pose&) const = default;
+    };
+    struct Stillness {
+        Pose pose;
+        int frames = 0;  // that it has stood in this pose
+        std::uint64_t seen = 0;
+    };
+
+    bool StandsStill(const MeshDraw& draw);
+
     const View* camera = nullptr;
     const View* sun = nullptr;
     float floor = 0.0f;
+    std::uint64_t collected = 0;
+    std::unordered_map<const MeshRenderer*, Stillness> stillness;
 };

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -87,9 +88,7 @@ void FramePainter::PaintWorld(const Camera& camera, int width, int height) {
     list.Collect(view, sunView, shadowFloor);
 
     if (sunView != nullptr) {
-        shadowMap.BeginDrawing();
-        PaintMeshes({.view = sunView, .depthOnly = true, .lighting = {}, .picture = &view, .shadowFloor = shadowFloor},
-                    list.shadowCasters);
+        PaintShadows(shadowMap, view, shadowFloor);
         SetOpaqueState();
         // The picture takes its shadows from the map of the frame before wherever there is one, for the driver
         // would have to finish this frame's map before it could draw anything that looks it up. Nothing that stands
@@ -107,6 +106,26 @@ void FramePainter::PaintWorld(const Camera& camera, int width, int height) {
     PaintMeshes(pass, list.opaqueMeshes);
     PaintBackdrop(pass.lighting);
     PaintTransparent(view);
+}
+
+void FramePainter::PaintShadows(ShadowMap& shadowMap, const View& picture, float shadowFloor) {
+    if (!stillShadows.Holds(shadowMap.Placement(), list.stillCasters)) {
+        ShadowMap& kept = stillShadows.Map();
+        stillInView.clear();
+        std::ranges::copy_if(list.stillCasters, std::back_inserter(stillInView),
+                             [&kept](const MeshDraw& draw) { return kept.GetView().Sees(draw.bounds); });
+        kept.BeginDrawing();
+        PaintMeshes({.view = &kept.GetView(), .depthOnly = true, .lighting = {}}, stillInView);
+        stillShadows.MarkDrawn();
+    }
+    shadowMap.BeginDrawing();
+    shadowMap.CopyFrom(stillShadows.Map());
+    PaintMeshes({.view = &shadowMap.GetView(),
+                 .depthOnly = true,
+                 .lighting = {},
+                 .picture = &picture,
+                 .shadowFloor = shadowFloor},
+                list.shadowCasters);
 }
 
 void FramePainter::PaintMeshes(const MeshPass& pass, const std::vector<MeshDraw>& draws) {
@@ -179,6 +198,13 @@ void FramePainter::WarmUp(int width, int height) {
     const View view(Matrix4(1.0f), Matrix4(1.0f));
     SetOpaqueState();
     ShadowMap& shadowMap = shadowMaps.front();
+    // And the copy from the map of what stands still, which a driver may do with a shader of its own.
+    const ShadowPlacement anywhere{.texel = Vector2(1.0f), .size = ShadowMapSize(width, height), .farthest = 1.0f};
+    stillShadows.Map().Aim(anywhere.Grown(StillShadows::kMargin));
+    stillShadows.Map().BeginDrawing();
+    shadowMap.Aim(anywhere);
+    shadowMap.BeginDrawing();
+    shadowMap.CopyFrom(stillShadows.Map());
     shadowMap.Aim(view, ShadowMapSize(width, height));
     shadowMap.BeginDrawing();
     PaintMeshes({.view = &view, .depthOnly = true, .lighting = {}}, opaque);

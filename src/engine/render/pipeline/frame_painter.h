@@ -6,6 +6,7 @@
 #include "engine/render/pipeline/mesh_batcher.h"
 #include "engine/render/pipeline/render_target.h"
 #include "engine/render/pipeline/shadow_map.h"
+#include "engine/render/pipeline/still_shadows.h"
 #include "engine/scene/ref.h"
 
 class Camera;
@@ -31,6 +32,7 @@ private:
     };
 
     void PaintWorld(const Camera& camera, int width, int height);
+    void PaintShadows(ShadowMap& shadowMap, const View& picture, float shadowFloor);
     void PaintMeshes(const MeshPass& pass, const std::vector<MeshDraw>& draws);
     void PaintBackdrop(const Lighting& lighting);
     void PaintTransparent(const View& view);
@@ -42,6 +44,8 @@ private:
     // Drawn into by turns, so that the one of the frame before is whole while this frame's is drawn.
     std::array<ShadowMap, 2> shadowMaps;
     int drawnMap = 0;
+    StillShadows stillShadows;
+    std::vector<MeshDraw> stillInView;
     Handle earlierMapCamera;  // for whose picture the other map was drawn, if any
     RenderTarget multisampled;
     RenderTarget finished;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kCasterRange = 30.0f;  // how far towards the sun a thing outside the picture still casts a shadow
 constexpr float kSizeStep = 2.0f;      // the covered area grows in steps, so a shaking camera does not change it
+constexpr float kDepthStep = 8.0f;     // and so does the range of depth, so that the depth of a texel stays the same
 // The next frame looks the map up as well, so it reaches as far beyond the picture as a camera moves in a frame.
 constexpr float kNextFrameReach = 0.5f;
 
@@ -38,6 +39,7 @@ const View& ShadowMap::Aim(const View& view, int newSize) {
         size = newSize;
         texture.Release();
     }
+    placement = {};
     return sunView.emplace(view);
 }
 
@@ -62,11 +64,38 @@ const View& ShadowMap::Fit(const Camera& camera, const Sun& sun, int newSize) {
 
     // Moving by whole texels keeps the edges of shadows from crawling.
     const Vector2 covered = glm::ceil(Vector2(high - low) / kSizeStep + 0.1f) * kSizeStep;
-    const Vector2 texel = covered / static_cast<float>(newSize);
-    const Vector2 start = glm::floor((Vector2(low + high) - covered) / 2.0f / texel) * texel;
-    const Vector2 end = start + covered;
-    texelSize = std::max(texel.x, texel.y);
-    return Aim({axes, glm::orthoLH_NO(start.x, end.x, start.y, end.y, low.z - kCasterRange, high.z + 1.0f)}, newSize);
+    ShadowPlacement fitted;
+    fitted.axes = axes;
+    fitted.texel = covered / static_cast<float>(newSize);
+    fitted.corner = Vector2Int(glm::floor((Vector2(low + high) - covered) / 2.0f / fitted.texel));
+    fitted.size = newSize;
+    fitted.nearest = std::floor((low.z - kCasterRange) / kDepthStep) * kDepthStep;
+    fitted.farthest = std::ceil((high.z + 1.0f) / kDepthStep) * kDepthStep;
+    return Aim(fitted);
+}
+
+const View& ShadowMap::Aim(const ShadowPlacement& newPlacement) {
+    const View& aimed = Aim(newPlacement.MakeView(), newPlacement.size);
+    placement = newPlacement;
+    texelSize = std::max(placement.texel.x, placement.texel.y);
+    return aimed;
+}
+
+bool ShadowPlacement::SharesGridWith(const ShadowPlacement& other) const {
+    return axes == other.axes && texel == other.texel && nearest == other.nearest && farthest == other.farthest;
+}
+
+ShadowPlacement ShadowPlacement::Grown(int texels) const {
+    ShadowPlacement grown = *this;
+    grown.corner -= texels;
+    grown.size += 2 * texels;
+    return grown;
+}
+
+View ShadowPlacement::MakeView() const {
+    const Vector2 start = Vector2(corner) * texel;
+    const Vector2 end = Vector2(corner + size) * texel;
+    return {axes, glm::orthoLH_NO(start.x, end.x, start.y, end.y, nearest, farthest)};
 }
 
 void ShadowMap::BeginDrawing() {
@@ -90,6 +119,15 @@ void ShadowMap::BeginDrawing() {
     // The outermost texels stay empty, so that everything beyond the map is lit.
     glScissor(1, 1, size - 2, size - 2);
     glEnable(GL_SCISSOR_TEST);
+}
+
+void ShadowMap::CopyFrom(ShadowMap& larger) {
+    const Vector2Int offset = placement.corner - larger.placement.corner;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, larger.framebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Name());
+    glBlitFramebuffer(offset.x + 1, offset.y + 1, offset.x + size - 1, offset.y + size - 1, 1, 1, size - 1, size - 1,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
 }
 
 void ShadowMap::BindTexture(int unit) {
