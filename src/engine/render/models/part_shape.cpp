@@ -48,7 +48,7 @@ Shape MakeRod(const ModelPart& part, Tessellation cut, bool flat) {
         shape = Shapes::Capsule(radius, topRadius, length, cut);
     } else {
         const float rounding = Rounding(part, std::min(radius, height) * kCylinderRounding, flat);
-        shape = Shapes::Cylinder(radius, topRadius, height, rounding, cut);
+        shape = Shapes::Cylinder(radius, topRadius, height, rounding <= kSharp ? 0.0f : rounding, cut);
     }
     Shapes::Deform(shape, height, Vector2(1.0f), part.lean);
     if (part.to) {
