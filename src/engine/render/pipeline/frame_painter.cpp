@@ -14,7 +14,7 @@ namespace {
 
 const Vector3 kDefaultToSun = glm::normalize(Vector3(-0.5f, 0.8f, -0.35f));
 // A room draws some 40,000 triangles of its opaque world; a driver that draws on the processor is sent them in parts.
-constexpr int kTrianglesASoftwareSending = 20000;
+constexpr int kTrianglesASoftwareSending = 10000;
 
 int ShadowMapSize(int width, int height) {
     constexpr int kStep = 64;
