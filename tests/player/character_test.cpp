@@ -212,7 +212,7 @@ std::vector<Rect> EnemiesBars(int count) {
     return bars;
 }
 
-TEST(Character, ItsBarStandsApartFromTheBarsOfACrowdAroundIt) {
+TEST(Character, ItsBarAndTheBarsOfACrowdAroundItStandApart) {
     StartRange(kCrowd);
     const HealthbarBehaviour& bar = *Player().GetHealthbarBehaviour();
     // The player walks through the crowd, and the crowd is pushed about.
@@ -226,6 +226,11 @@ TEST(Character, ItsBarStandsApartFromTheBarsOfACrowdAroundIt) {
         for (std::size_t index = 0; index < bars.size(); ++index) {
             EXPECT_FALSE(kept.Overlaps(bars[index]))
                 << "enemy " << index << " with the player at " << step.x << ", " << step.z;
+            // Nor do two of the crowd's bars run into one.
+            for (std::size_t other = 0; other < index; ++other) {
+                EXPECT_FALSE(bars[index].Overlaps(bars[other]))
+                    << "enemies " << other << " and " << index << " with the player at " << step.x << ", " << step.z;
+            }
         }
     }
 }

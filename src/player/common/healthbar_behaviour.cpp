@@ -2,13 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "enemies/base_enemy_behavior.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/text/text.h"
+#include "engine/scene/game_time.h"
 #include "player/character_behaviour.h"
 #include "player/common/face_camera.h"
 #include "player/common/hit_feedback.h"
 #include "player/common/screen_rects.h"
+#include "run/rooms/active_room.h"
 #include "tween/cases/image_tween_cases.h"
 #include "tween/cases/ui_tween_cases.h"
 
@@ -49,33 +56,67 @@ void HealthbarBehaviour::FollowUpdate() {
 
     healthBarTransform->SetPosition(parentTransform->Position() + defaultOffset);
     FaceCamera(*healthBarTransform);
-    StandClearOfPlayersBar();
+    StandClear();
 }
 
-// Side by side on one line, the player's bar and an enemy's would read as one long bar, so an enemy's steps up or
-// down out of its way, by as little as keeps them apart. It keeps its side while it is in the way, so that it does
-// not jump from one side to the other as the figures pass.
-void HealthbarBehaviour::StandClearOfPlayersBar() {
+// Side by side on one line, two bars read as one long bar, so an enemy's steps up or down out of the way of the
+// player's and of the enemies' bars already placed in this frame, by as little as keeps it clear of them all. It keeps
+// its side while it is in the way, so that it does not jump from one side to the other as the figures pass.
+void HealthbarBehaviour::StandClear() {
+    placedFrame = Time::Frame();
+    placedRect.reset();
     const CharacterBehaviour* character = CharacterBehaviour::GetBehaviour();
     const HealthbarBehaviour* playersBar = character ? character->GetHealthbarBehaviour() : nullptr;
     const Camera* camera = Camera::Main();
     if (!playersBar || playersBar == this || !camera) return;
-
-    const std::optional<Rect> player = ScreenRectOf(*camera, *playersBar);
     const std::optional<Rect> own = ScreenRectOf(*camera, *this);
-    const Rect kept = player ? Grown(*player, ReadingGap()) : Rect{};
-    if (!player || !own || !own->Overlaps(kept)) {
-        clearingSide = 0;
-        return;
+    if (!own) return;
+
+    // A step up or down changes nothing across, so only what stands in the same column can be in the way.
+    std::vector<Rect>& kept = inTheWay;
+    kept.clear();
+    const auto keep = [&](const std::optional<Rect>& drawn) {
+        if (!drawn) return;
+        const Rect grown = Grown(*drawn, ReadingGap());
+        if (grown.x < own->Max().x && own->x < grown.Max().x) kept.push_back(grown);
+    };
+    keep(ScreenRectOf(*camera, *playersBar));
+    for (const Ref<BaseEnemyBehavior>& enemy : LevelSystem::ActiveRoom::Enemies()) {
+        const HealthbarBehaviour* bar = enemy ? enemy->GetHealthbarBehaviour() : nullptr;
+        if (bar && bar != this && bar->placedFrame == placedFrame) keep(bar->placedRect);
     }
 
-    if (clearingSide == 0) clearingSide = own->Center().y >= player->Center().y ? 1 : -1;
-    const float pixels = clearingSide > 0 ? kept.Max().y - own->y : kept.y - own->Max().y;
+    const float pixels = ClearingStep(*own, kept);
+    placedRect = own;
+    clearingSide = pixels > 0.0f ? 1 : pixels < 0.0f ? -1 : 0;
+    if (pixels == 0.0f) return;
     const Vector3 position = healthBarTransform->Position();
     const Vector3 up = camera->GetTransform().Up();
     const float pixelsPerUnit = camera->WorldToScreenPoint(position + up).y - camera->WorldToScreenPoint(position).y;
     if (std::abs(pixelsPerUnit) < 1.0f) return;
     healthBarTransform->SetPosition(position + up * (pixels / pixelsPerUnit));
+    placedRect = Moved(*own, {0.0f, pixels});
+}
+
+// The shortest step up or down, in pixels, that takes `own` clear of every rectangle of `kept`: on the side it kept
+// while there is one, else on either.
+float HealthbarBehaviour::ClearingStep(const Rect& own, const std::vector<Rect>& kept) const {
+    const auto isClear = [&](float step) {
+        const Rect moved = Moved(own, {0.0f, step});
+        return std::ranges::none_of(kept, [&moved](const Rect& other) { return moved.Overlaps(other); });
+    };
+    if (isClear(0.0f)) return 0.0f;
+    std::optional<float> best;
+    std::optional<float> bestOnSide;
+    for (const Rect& other : kept) {
+        for (const float step : {other.Max().y - own.y, other.y - own.Max().y}) {
+            if (!isClear(step)) continue;
+            if (!best || std::abs(step) < std::abs(*best)) best = step;
+            const bool onSide = clearingSide != 0 && (step > 0.0f) == (clearingSide > 0);
+            if (onSide && (!bestOnSide || std::abs(step) < std::abs(*bestOnSide))) bestOnSide = step;
+        }
+    }
+    return bestOnSide.value_or(best.value_or(0.0f));
 }
 
 void HealthbarBehaviour::RedrawHealth() {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/scene/color.h"
+#include "engine/scene/maths.h"
 #include "engine/scene/object.h"
 #include "player/common/health.h"
 #include "tween/tween_handle.h"
@@ -33,7 +38,8 @@ public:
     void Init(Ref<Transform> parent, Ref<IHealth> health, bool isAlwaysShown, Vector3 offset, int ownerLevel = kNoLevel,
               bool isSpecial = false);
 
-    // Over its owner, facing the camera; an enemy's also keeps off the player's bar.
+    // Over its owner, facing the camera; an enemy's also keeps off the player's bar and the enemies' bars placed before
+    // it in the frame.
     void FollowUpdate();
     void RedrawHealth();
     void OnHealthChanged();
@@ -50,7 +56,8 @@ private:
     float HealthShare() const;
     void ShowHealthNumber();
     void FadePanel(bool isShown);
-    void StandClearOfPlayersBar();
+    void StandClear();
+    float ClearingStep(const Rect& own, const std::vector<Rect>& kept) const;
 
     Ref<IHealth> targetHealth;
     Ref<Transform> parentTransform;
@@ -60,7 +67,10 @@ private:
     bool isPanelActive = false;
     bool isDisabled = false;
     int level = kNoLevel;
-    int clearingSide = 0;  // 1 above the player's bar, -1 below, 0 where it was put
+    int clearingSide = 0;  // 1 above the bars in its way, -1 below, 0 where it was put
+    std::int64_t placedFrame = -1;
+    std::optional<Rect> placedRect;  // on the screen, where it was placed in that frame
+    std::vector<Rect> inTheWay;
     TweenHandle maskTweenCase;
     TweenHandle panelTweenCase;
 };
